@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Installs the Debian 12 packages that building, running and testing Zifferon need, when
+# they are missing. Uses apt-get as root, sudo apt-get otherwise.
+set -euo pipefail
+
+packages=(
+    cmake g++ ninja-build pkg-config  # the build
+    qt6-base-dev                       # Qt 6 Widgets, PrintSupport, Test, offscreen and xcb plugins
+    fonts-liberation                   # "Arial" resolves to Liberation Sans with the right metrics
+    libgtest-dev libbenchmark-dev      # GoogleTest, Google Benchmark
+    xvfb xauth xdotool imagemagick     # the program on a virtual display, driven and looked at
+    poppler-utils xclip                # printed pages to pictures; the X clipboard from outside
+)
+
+missing=()
+for p in "${packages[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+        missing+=("$p")
+    fi
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+echo "Installing: ${missing[*]}"
+sudo=()
+[ "$(id -u)" -eq 0 ] || sudo=(sudo)
+export DEBIAN_FRONTEND=noninteractive
+"${sudo[@]}" apt-get update -q
+"${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"

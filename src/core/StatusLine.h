@@ -1,0 +1,54 @@
+#pragma once
+// The status line under the board: one text in one of five colours, with the last
+// non-hover text remembered so that it can come back after a hover text.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "core/Types.h"
+
+class THost;
+
+enum TStatusClass : std::uint8_t {
+    scInfo = 0,     // black: results of commands; remembered
+    scError = 1,    // red: refusals and dead ends; remembered
+    scHint = 2,     // green: a hint that names a digit; remembered
+    scSolved = 3,   // blue: "oplossing gevonden"; remembered
+    scHover = 4,    // grey: hover texts; never remembered
+    scRestore = 5,  // show the remembered text again, in its own colour
+};
+
+inline constexpr TColor StatusColors[5] = {
+    0x000000,  // scInfo
+    0x0000FF,  // scError
+    0x00D000,  // scHint
+    0xFF0000,  // scSolved
+    0xB0B0B0,  // scHover
+};
+
+class TStatusLine {
+public:
+    explicit TStatusLine(THost& host) : host_(host) {}
+
+    /* cls <= scRestore; with scRestore the text is not used */
+    void ShowStatus(TStatusClass cls, std::string_view text);
+    // Empties the shown text; colour and memory stay.
+    void ClearStatusText();
+    // The pointer left the command bar: a hover text goes, any other text stays.
+    void LeaveCommandBar();
+
+    const std::string& ShownText() const { return shown_; }
+    TColor TextColor() const { return color_; }
+    const std::string& RememberedText() const { return remembered_; }
+    TStatusClass RememberedClass() const { return rememberedClass_; }
+
+private:
+    void Show();
+
+    THost& host_;
+    std::string shown_;
+    TColor color_ = StatusColors[scInfo];
+    std::string remembered_;
+    TStatusClass rememberedClass_ = scInfo;
+};
