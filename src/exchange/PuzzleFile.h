@@ -1,0 +1,95 @@
+#pragma once
+// The .sdk puzzle file: a fixed 162-byte image of the board, and the code that reads and
+// writes it. Plain standard C++; the dialogs that choose the file belong to the window.
+//
+// Layout: the 81 cells column by column, (1,1), (1,2) .. (1,9), (2,1) .. (9,9), two bytes each:
+//
+//   offset (x - 1) * 18 + (y - 1) * 2      digit of cell (x, y): 0 empty, 1..9
+//   offset (x - 1) * 18 + (y - 1) * 2 + 1  given flag: 1 for a given digit, else 0
+//
+// No header, no length, no checksum. On reading, any non-zero flag means given.
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "core/Board.h"
+
+inline constexpr std::size_t PuzzleFileSize = 162;
+
+// Texts of the file commands.
+inline constexpr std::string_view SaveDialogTitle = "bewaar spel";
+inline constexpr std::string_view OpenDialogTitle = "Open spel";
+inline constexpr std::string_view PuzzleFileFilterName = "SUDOKU bestand (*sdk)";
+inline constexpr std::string_view PuzzleFileMask = "*sdk";  // no dot: every name ending in sdk
+inline constexpr std::string_view PuzzleFileExtension = "sdk";
+
+// "opgeslagen : puzzel1.sdk", "geopend : puzzel1.sdk", "Zifferon : puzzel1.sdk"
+std::string SavedStatusText(std::string_view fileName);
+std::string OpenedStatusText(std::string_view fileName);
+std::string PuzzleWindowTitle(std::string_view fileName);
+
+// The file image. Saving fills all of it from the board before any file is touched; opening
+// copies all of it to the board only after the file was read whole and closed.
+struct TPuzzleFileRecord {
+    std::uint8_t bytes[PuzzleFileSize]{};
+
+    static constexpr std::size_t DigitOffset(int x, int y) { return (x - 1) * 18 + (y - 1) * 2; }
+    /* 1 <= x, y <= 9 */
+    std::uint8_t Digit(int x, int y) const { return bytes[DigitOffset(x, y)]; }
+    std::uint8_t Flag(int x, int y) const { return bytes[DigitOffset(x, y) + 1]; }
+};
+static_assert(sizeof(TPuzzleFileRecord) == PuzzleFileSize);
+
+// Every cell: its digit, and flag 1 when its kind byte is ckGiven (also for an empty cell,
+// whose kind byte is whatever it last was).
+TPuzzleFileRecord RecordFromBoard(const TBoard& board);
+
+// Every cell of the board takes the digit byte and the kind the flag gives: ckGiven for a
+// non-zero flag, ckEntered for 0. The record must hold digits 0..9 only (the readers below
+// refuse anything else).
+void RecordIntoBoard(const TPuzzleFileRecord& record, TBoard& board);
+
+// Result of reading a file: the record, or a Dutch message for the error box that names the
+// file and the reason. The record is meaningful only when Ok().
+struct TPuzzleFileRead {
+    TPuzzleFileRecord record;
+    std::string error;
+    bool Ok() const { return error.empty(); }
+};
+
+// Result of writing a file: empty on success, else a Dutch message for the error box.
+struct TPuzzleFileWrite {
+    std::string error;
+    bool Ok() const { return error.empty(); }
+};
+
+// Checks the first 162 of the given bytes and takes them as a record; later bytes are not
+// looked at. Fewer than 162 bytes, or a digit byte above 9, is an error. shownName is the
+// name the message uses for the file.
+TPuzzleFileRead PuzzleRecordFromBytes(std::span<const std::uint8_t> bytes, std::string_view shownName);
+
+// Opens the file, reads at most its first 162 bytes, closes it, then checks them as above.
+// The file is closed on every path.
+TPuzzleFileRead ReadPuzzleFile(const std::filesystem::path& path);
+
+// The step of a save that puts the bytes into the open temporary file; returns how many it
+// wrote. Normally fwrite; tests hand in one that stops half-way.
+using TPuzzleFileWriteStep = std::function<std::size_t(std::FILE*, const std::uint8_t*, std::size_t)>;
+std::size_t WriteWithFwrite(std::FILE* file, const std::uint8_t* data, std::size_t count);
+
+// Writes the record to path without ever leaving a half-written puzzle behind: the bytes go to
+// a new temporary file in the same folder, which then replaces the target in one rename. On
+// any failure the temporary file is removed and an existing target is left as it was. A target
+// that is a symbolic link is written through the link. An existing target's permissions are
+// kept.
+TPuzzleFileWrite WritePuzzleFile(const std::filesystem::path& path, const TPuzzleFileRecord& record,
+                                 const TPuzzleFileWriteStep& write = WriteWithFwrite);
+
+// The name of the file without its folder, extension kept: "/a/b/puzzel1.sdk" -> "puzzel1.sdk".
+std::string FileNameOf(const std::filesystem::path& path);
