@@ -83,8 +83,8 @@ TPuzzleFileRead PuzzleRecordFromBytes(std::span<const std::uint8_t> bytes, std::
     TPuzzleFileRead result;
     const std::string name = Quoted(shownName);
     if (bytes.size() < PuzzleFileSize) {
-        result.error = "Het bestand " + name + " is geen puzzelbestand: het is " +
-                       std::to_string(bytes.size()) + " bytes lang en moet er 162 hebben.";
+        result.error = "Het bestand " + name + " is geen puzzelbestand: het bevat " +
+                       std::to_string(bytes.size()) + " bytes, een puzzelbestand heeft er 162.";
         return result;
     }
     for (std::size_t i = 0; i < PuzzleFileSize; ++i)
@@ -151,9 +151,9 @@ TPuzzleFileWrite WritePuzzleFile(const fs::path& path, const TPuzzleFileRecord& 
     fs::path temporary;
     TOpenFile file(CreateTemporaryNextTo(target, temporary));
     if (!file.Get()) {
-        result.error = FileError(path, "kan niet worden bewaard: in de map " +
-                                           Quoted(target.parent_path().string()) +
-                                           " kan niet worden geschreven." + keptOld);
+        const fs::path folder = fs::absolute(target, ec).parent_path();
+        const char* reason = fs::is_directory(folder, ec) ? " kan niet worden geschreven." : " bestaat niet.";
+        result.error = FileError(path, "kan niet worden bewaard: de map " + Quoted(folder.string()) + reason + keptOld);
         return result;
     }
     if (targetExists)

@@ -241,6 +241,7 @@ TEST(PuzzleFile, SaveWhereNoFileCanBeMadeFailsAndLeavesNothing)
     const TPuzzleFileWrite noFolder = WritePuzzleFile(folder / "geen" / "p.sdk", record);
     ASSERT_FALSE(noFolder.Ok());
     EXPECT_NE(noFolder.error.find("p.sdk"), std::string::npos) << noFolder.error;
+    EXPECT_NE(noFolder.error.find("bestaat niet"), std::string::npos) << noFolder.error;
 
     fs::create_directory(folder / "map.sdk");
     const TPuzzleFileWrite directory = WritePuzzleFile(folder / "map.sdk", record);
