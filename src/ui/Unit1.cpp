@@ -17,15 +17,6 @@ constexpr int Trunc100(int c, int hundredths) { return c * hundredths / 100; }
 
 }  // namespace
 
-int CellSizeForScreenWidth(int screenWidth)
-{
-    if (screenWidth > 1024)
-        return 60;
-    if (screenWidth < 1024)
-        return 40;
-    return 50;
-}
-
 TForm1::TForm1(int cellSize, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |

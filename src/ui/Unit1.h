@@ -4,12 +4,10 @@
 #include <QWidget>
 
 #include "core/Host.h"
+#include "core/MainLayout.h"
 #include "core/StatusLine.h"
 
 class QLabel;
-
-// The board cell size in pixels for a screen this many pixels wide.
-int CellSizeForScreenWidth(int screenWidth);
 
 class TForm1 : public QWidget, public THost {
     Q_OBJECT

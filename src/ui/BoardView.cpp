@@ -1,0 +1,327 @@
+#include "ui/BoardView.h"
+
+#include <QFontMetrics>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+
+#include <chrono>
+#include <cstring>
+
+#include "ui/FontHeight.h"
+#include "ui/QtColor.h"
+
+namespace {
+
+// The two texture groups, written straight into the pixels: group 0 for the four corner
+// boxes and the centre box, the slightly darker group 1 for the other four.
+const QRgb TexturePalette[2][3] = {
+    {qRgb(0, 208, 240), qRgb(0, 216, 248), qRgb(0, 200, 232)},
+    {qRgb(0, 192, 224), qRgb(0, 200, 232), qRgb(0, 184, 216)},
+};
+
+constexpr TColor GroupNumberColor = 0xE0C080;  // light greyish blue
+constexpr TColor ThinLineColor = 0xD0D0FF;     // light pink
+constexpr TColor BoxLineColor = 0x0000FF;      // red
+constexpr TColor CursorFirstColor = 0x00C0FF;  // amber: top and left
+constexpr TColor CursorSecondColor = 0x00FFFF; // yellow: bottom and right
+constexpr TColor DigitShadowColor = 0xFFFFFF;
+constexpr TColor CandidateColor = 0x000000;
+constexpr TColor FrameFirstColor = 0x000000;   // board frame: top and left
+constexpr TColor FrameSecondColor = 0x00FFFF;  // board frame: bottom and right
+constexpr TColor BoardNumberColor = 0x800000;  // navy, the window's font colour
+
+constexpr TColor KindColors[3] = {
+    0x0000D0,  // ckGiven: dark red
+    0xB0B0B0,  // ckHinted: grey
+    0x000000,  // ckEntered: black
+};
+
+const QRgb TransparentPixel = qRgb(0, 0, 0);
+
+// Lines as the board is drawn: from the pen position up to, but not including, the end
+// point, each one continuing where the last ended. Only horizontal and vertical lines occur;
+// they are filled as one-pixel rectangles, which is exact.
+class TPenChain {
+public:
+    explicit TPenChain(QPainter& painter) : painter_(painter) {}
+
+    void MoveTo(int x, int y)
+    {
+        x_ = x;
+        y_ = y;
+    }
+
+    void LineTo(int x, int y, const QColor& color)
+    {
+        Q_ASSERT(x == x_ || y == y_);
+        if (y == y_ && x != x_)
+            painter_.fillRect(x > x_ ? QRect(x_, y_, x - x_, 1) : QRect(x + 1, y_, x_ - x, 1), color);
+        else if (x == x_ && y != y_)
+            painter_.fillRect(y > y_ ? QRect(x_, y_, 1, y - y_) : QRect(x_, y + 1, 1, y_ - y), color);
+        MoveTo(x, y);
+    }
+
+private:
+    QPainter& painter_;
+    int x_ = 0;
+    int y_ = 0;
+};
+
+// Writes text with the top-left corner of its character cell at (x, y).
+void TextOut(QPainter& painter, int x, int y, const QString& text)
+{
+    painter.drawText(x, y + QFontMetrics(painter.font()).ascent(), text);
+}
+
+// Copies the from rectangle of src pixel for pixel to dst with its top-left at at.
+void CopyPixels(QImage& dst, QPoint at, const QImage& src, const QRect& from)
+{
+    const qsizetype bytes = qsizetype(from.width()) * sizeof(QRgb);
+    for (int row = 0; row < from.height(); ++row)
+        std::memcpy(reinterpret_cast<QRgb*>(dst.scanLine(at.y() + row)) + at.x(),
+                    reinterpret_cast<const QRgb*>(src.constScanLine(from.top() + row)) + from.left(), bytes);
+}
+
+// Draws src onto dst with its top-left at at, leaving dst alone where src is black.
+void DrawTransparent(QImage& dst, QPoint at, const QImage& src)
+{
+    for (int row = 0; row < src.height(); ++row) {
+        const QRgb* in = reinterpret_cast<const QRgb*>(src.constScanLine(row));
+        QRgb* out = reinterpret_cast<QRgb*>(dst.scanLine(at.y() + row)) + at.x();
+        for (int col = 0; col < src.width(); ++col)
+            if ((in[col] & 0xFFFFFF) != (TransparentPixel & 0xFFFFFF))
+                out[col] = in[col];
+    }
+}
+
+QRect ToQRect(const TRect& r) { return QRect(r.Left, r.Top, r.Width(), r.Height()); }
+
+}  // namespace
+
+TBoardView::TBoardView(int cellSize, QWidget* parent, std::uint64_t textureSeed)
+    : QWidget(parent), cellSize_(cellSize), random_(textureSeed)
+{
+    const int c = cellSize_;
+    const TMainFontHeights fonts = MainFontHeights(c);
+    digitFont_ = FontOfHeight(QStringLiteral("Arial"), fonts.CellDigit);
+    candidateFont_ = FontOfHeight(QStringLiteral("Arial"), fonts.Candidate);
+
+    boardBitmap_ = QImage(9 * c + 1, 9 * c + 1, QImage::Format_RGB32);
+    BuildBoardBitmap();
+    cursorBitmap_ = QImage(c - 1, c - 1, QImage::Format_RGB32);
+    BuildCursorBitmap();
+    cellBitmap_ = QImage(c - 1, c - 1, QImage::Format_RGB32);
+    cellBitmap_.fill(TransparentPixel);
+    surface_ = boardBitmap_.copy();
+
+    setFixedSize(boardBitmap_.size());
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+std::uint64_t TBoardView::ClockSeed()
+{
+    return static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+}
+
+QRect TBoardView::CellRect(int x, int y) const { return ToQRect(::CellRect(cellSize_, x, y)); }
+
+QRect TBoardView::InnerCellRect(int x, int y) const { return ToQRect(::InnerCellRect(cellSize_, x, y)); }
+
+// The background: a random texture per box group, the box numbers in large faint digits,
+// then the grid, pink between cells and red around the boxes. The two groups each get
+// one tile of 3c x 3c, so the boxes of one group show the same pattern.
+void TBoardView::BuildBoardBitmap()
+{
+    const int c = cellSize_, tileSize = 3 * c, boardSize = 9 * c + 1;
+    boardBitmap_.fill(ToQColor(ThinLineColor));
+
+    QImage tile(tileSize, tileSize, QImage::Format_RGB32);
+    std::uniform_int_distribution<int> pick(0, 2);
+    QPainter painter(&boardBitmap_);
+    for (int g = 0; g <= 1; ++g) {
+        for (int y = 0; y < tileSize; ++y) {
+            QRgb* line = reinterpret_cast<QRgb*>(tile.scanLine(y));
+            for (int x = 0; x < tileSize; ++x)
+                line[x] = TexturePalette[g][pick(random_)];
+        }
+        for (int k = g; k <= 8; k += 2)
+            painter.drawImage(QPoint(tileSize * (k % 3), tileSize * (k / 3)), tile);
+    }
+
+    // The system's sans-serif face, not the board's Arial. Drawn without smoothing, so that
+    // every pixel of the picture keeps one of the few colours it is made of.
+    QFont numberFont(QStringLiteral("Sans Serif"));
+    numberFont.setStyleHint(QFont::SansSerif);
+    numberFont.setStyleStrategy(QFont::NoAntialias);
+    SetFontHeight(numberFont, tileSize);
+    painter.setFont(numberFont);
+    painter.setPen(ToQColor(GroupNumberColor));
+    const QFontMetrics metrics(numberFont);
+    for (int n = 1; n <= 9; ++n) {
+        const int bx = (n - 1) % 3, by = (n - 1) / 3;
+        const QString text = QString::number(n);
+        const int w = metrics.horizontalAdvance(text), h = metrics.height();
+        TextOut(painter, bx * tileSize + (tileSize - w) / 2 + 2, by * tileSize + (tileSize - h) / 2 + 2, text);
+    }
+
+    TPenChain pen(painter);
+    for (int i = 1; i <= 8; ++i) {
+        pen.MoveTo(i * c, 0);
+        pen.LineTo(i * c, boardSize, ToQColor(ThinLineColor));
+        pen.MoveTo(0, i * c);
+        pen.LineTo(boardSize, i * c, ToQColor(ThinLineColor));
+    }
+    for (int i = 0; i <= 3; ++i) {
+        pen.MoveTo(tileSize * i, 0);
+        pen.LineTo(tileSize * i, boardSize, ToQColor(BoxLineColor));
+        pen.MoveTo(0, tileSize * i);
+        pen.LineTo(boardSize, tileSize * i, ToQColor(BoxLineColor));
+    }
+}
+
+// Four rings from the outside in, amber on the top and left, yellow on the bottom and
+// right, around a transparent (black) middle.
+void TBoardView::BuildCursorBitmap()
+{
+    cursorBitmap_.fill(TransparentPixel);
+    const int w = cellSize_ - 1, h = cellSize_ - 1;
+    QPainter painter(&cursorBitmap_);
+    TPenChain pen(painter);
+    for (int i = 0; i <= 3; ++i) {
+        pen.MoveTo(w - 1 - i, i);
+        pen.LineTo(i, i, ToQColor(CursorFirstColor));
+        pen.LineTo(i, h - 1 - i, ToQColor(CursorFirstColor));
+        pen.LineTo(w - 1 - i, h - 1 - i, ToQColor(CursorSecondColor));
+        pen.LineTo(w - 1 - i, i, ToQColor(CursorSecondColor));
+    }
+}
+
+void TBoardView::DrawCursorFrame(int x, int y)
+{
+    const QRect cell = CellRect(x, y);
+    DrawTransparent(surface_, cell.topLeft(), cursorBitmap_);
+    update(cell);
+}
+
+void TBoardView::RestoreCellRing(int x, int y)
+{
+    const int c = cellSize_;
+    const QRect cell = CellRect(x, y);
+    CopyPixels(cellBitmap_, QPoint(0, 0), boardBitmap_, cell);
+    QPainter(&cellBitmap_).fillRect(QRect(4, 4, c - 9, c - 9), QColor(TransparentPixel));
+    DrawTransparent(surface_, cell.topLeft(), cellBitmap_);
+    update(cell);
+}
+
+// DrawDigit and DrawCandidates draw on top of this; the update of the cell's rectangle
+// asked for here covers their drawing too, as the view is shown again only later.
+void TBoardView::BlankCell(int x, int y)
+{
+    const int c = cellSize_;
+    const QRect cell = CellRect(x, y);
+    const QRect inside(4, 4, c - 9, c - 9);
+    cellBitmap_.fill(TransparentPixel);
+    CopyPixels(cellBitmap_, inside.topLeft(), boardBitmap_, inside.translated(cell.topLeft()));
+    DrawTransparent(surface_, cell.topLeft(), cellBitmap_);
+    update(cell);
+}
+
+// The digit is centred in the inner rectangle, a white copy first, shifted one pixel right
+// and down, then the digit in the colour of its kind one pixel left and up of centre.
+void TBoardView::DrawDigit(int x, int y, int d, TCellKind kind)
+{
+    const QRect r = InnerCellRect(x, y);
+    BlankCell(x, y);
+    const QString text = QString::number(d);
+    const QFontMetrics metrics(digitFont_);
+    const int dx = (cellSize_ - 8 - metrics.horizontalAdvance(text)) / 2;
+    const int dy = (cellSize_ - 8 - metrics.height()) / 2;
+    if (d == 0)
+        return;
+    QPainter painter(&surface_);
+    painter.setFont(digitFont_);
+    painter.setPen(ToQColor(DigitShadowColor));
+    TextOut(painter, r.left() + dx + 1, r.top() + dy + 1, text);
+    painter.setPen(ToQColor(KindColors[kind]));
+    TextOut(painter, r.left() + dx - 1, r.top() + dy - 1, text);
+}
+
+// Candidate n sits in column (n - 1) mod 3 and line (n - 1) div 3 of a 3 x 3 pattern whose
+// first column starts one step in from the inner rectangle's left edge.
+void TBoardView::DrawCandidates(int x, int y, TDigitSet set)
+{
+    const QRect r = InnerCellRect(x, y);
+    BlankCell(x, y);
+    const int step = ScaleTrunc(cellSize_, 20);
+    const int line = QFontMetrics(candidateFont_).height() - 2;
+    QPainter painter(&surface_);
+    painter.setFont(candidateFont_);
+    painter.setPen(ToQColor(CandidateColor));
+    for (int n = 1; n <= 9; ++n)
+        if (set & DigitBit(n))
+            TextOut(painter, r.left() + ((n - 1) % 3 + 1) * step, r.top() + ((n - 1) / 3) * line,
+                    QString::number(n));
+}
+
+void TBoardView::PaintBox1Paint()
+{
+    rendered_ = true;
+    if (firstPaint_) {
+        firstPaint_ = false;
+        if (OnFirstPaint)
+            OnFirstPaint();
+    }
+    CopyPixels(surface_, QPoint(0, 0), boardBitmap_, boardBitmap_.rect());
+    if (OnRepaint)
+        OnRepaint();
+    update();
+}
+
+void TBoardView::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!rendered_)
+        PaintBox1Paint();
+}
+
+void TBoardView::paintEvent(QPaintEvent* event)
+{
+    if (!rendered_)  // painted without being shown, e.g. grabbed
+        PaintBox1Paint();
+    QPainter painter(this);
+    for (const QRect& r : event->region())
+        painter.drawImage(r, surface_, r);
+}
+
+void TBoardView::mousePressEvent(QMouseEvent* event)
+{
+    if (OnMouseDown) {
+        const QPoint p = event->position().toPoint();
+        OnMouseDown(event->button(), p.x(), p.y());
+    }
+}
+
+void PaintBoardFrame(QPainter& painter, const QRect& board, int cellSize)
+{
+    const int x1 = board.left() - 2, y1 = board.top() - 2;
+    const int x2 = board.left() + board.width() + 1, y2 = board.top() + board.height() + 1;
+    TPenChain pen(painter);
+    for (int i = 0; i <= 1; ++i) {
+        pen.MoveTo(x2 - i, y1 + i);
+        pen.LineTo(x1 + i, y1 + i, ToQColor(FrameFirstColor));
+        pen.LineTo(x1 + i, y2 - i, ToQColor(FrameFirstColor));
+        pen.LineTo(x2 - i, y2 - i, ToQColor(FrameSecondColor));
+        pen.LineTo(x2 - i, y1 + i, ToQColor(FrameSecondColor));
+    }
+
+    const int c = cellSize, half = c / 2;
+    painter.save();
+    painter.setFont(FontOfHeight(QStringLiteral("Arial"), MainFontHeights(c).BoardNumbers));
+    painter.setPen(ToQColor(BoardNumberColor));
+    for (int n = 1; n <= 9; ++n) {
+        TextOut(painter, board.left() + half + (n - 1) * c, board.top() - half, QString::number(n));
+        TextOut(painter, board.left() - half, board.top() + half + (n - 1) * c, QString::number(n));
+    }
+    painter.restore();
+}

@@ -1,0 +1,96 @@
+#pragma once
+// The board view (the main window's PaintBox1): the 9 x 9 board with its textured
+// background, digits, candidates and the cursor frame.
+//
+// The background is drawn once into BoardBitmap. Everything after that is drawn at once
+// into the view's backing image and only the changed rectangle is shown again: a cell is
+// two independent areas, its outer ring of 4 pixels (the cursor frame) and its inside (a
+// digit or candidates), and either is put back to the background by copying the matching
+// part of BoardBitmap through the one-cell scratch picture CellBitmap, in which black is
+// transparent. BoardBitmap therefore never holds a pure black pixel.
+//
+// The whole board is rendered again (PaintBox1Paint) only when the view is first shown and
+// when the program asks for it with RedrawBoard; exposing the window merely copies the
+// backing image.
+
+#include <QImage>
+#include <QWidget>
+
+#include <cstdint>
+#include <functional>
+#include <random>
+
+#include "core/Board.h"
+#include "core/MainLayout.h"
+#include "core/Types.h"
+
+class QPainter;
+
+class TBoardView : public QWidget {
+public:
+    /* cellSize 40, 50 or 60; the seed picks the background texture */
+    explicit TBoardView(int cellSize, QWidget* parent = nullptr, std::uint64_t textureSeed = ClockSeed());
+
+    // A seed that differs from run to run, so that every start shows another texture.
+    static std::uint64_t ClockSeed();
+
+    int CellSize() const { return cellSize_; }
+
+    // The three pictures, and the backing image that the view shows.
+    const QImage& BoardBitmap() const { return boardBitmap_; }
+    const QImage& CursorBitmap() const { return cursorBitmap_; }
+    const QImage& CellBitmap() const { return cellBitmap_; }
+    const QImage& Surface() const { return surface_; }
+
+    /* 1 <= x, y <= 9 */
+    QRect CellRect(int x, int y) const;
+    QRect InnerCellRect(int x, int y) const;
+    /* 0 <= p; the closing grid line 9c gives 10 */
+    int CellAtPixel(int p) const { return ::CellAtPixel(cellSize_, p); }
+
+    // Cell-level drawing, shown at once. All take 1 <= x, y <= 9.
+    void DrawCursorFrame(int x, int y);  // the amber and yellow ring; the inside is not touched
+    void RestoreCellRing(int x, int y);  // the ring back to the background; the inside stays
+    void BlankCell(int x, int y);        // the inside back to the background; the ring stays
+    /* 0 <= d <= 9; 0 only blanks the inside */
+    void DrawDigit(int x, int y, int d, TCellKind kind);
+    /* the digits of set in a 3 x 3 pattern; an empty set leaves the inside blank */
+    void DrawCandidates(int x, int y, TDigitSet set);
+
+    // Renders the whole board again now: the background, then whatever OnRepaint draws.
+    void RedrawBoard() { PaintBox1Paint(); }
+
+    // Called once, just before the first full render (the command-line file opens here).
+    std::function<void()> OnFirstPaint;
+    // Called by every full render after the background has been copied: draws the digits,
+    // the candidates and the cursor frame through the operations above.
+    std::function<void()> OnRepaint;
+    // A mouse button went down at pixel (x, y) of the view.
+    std::function<void(Qt::MouseButton button, int x, int y)> OnMouseDown;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    void BuildBoardBitmap();
+    void BuildCursorBitmap();
+    void PaintBox1Paint();
+
+    const int cellSize_;
+    std::mt19937_64 random_;
+    QImage boardBitmap_;
+    QImage cursorBitmap_;
+    QImage cellBitmap_;
+    QImage surface_;
+    QFont digitFont_;
+    QFont candidateFont_;
+    bool firstPaint_ = true;
+    bool rendered_ = false;
+};
+
+// The main window's drawing around the board (its FormPaint): a 2-pixel frame right around
+// the board, black on the top and left, yellow on the bottom and right, and the column and
+// row numbers above and left of it in navy. board is the view's rectangle on the window.
+void PaintBoardFrame(QPainter& painter, const QRect& board, int cellSize);
