@@ -1,0 +1,551 @@
+#include "controls/wexArrayBtn.h"
+
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QPaintEvent>
+
+#include <algorithm>
+#include <cmath>
+
+#include "ui/QtColor.h"
+
+namespace {
+
+int Byte(int v) { return std::clamp(v, 0, 255); }
+
+// A chain of lines in the classic canvas manner: each line runs from the pen position up to,
+// not including, its end point, and the next one continues from there. The control only draws
+// horizontal and vertical lines, which are exact as one-pixel-wide fills.
+class PenChain {
+public:
+    explicit PenChain(QPainter& painter) : painter_(painter) {}
+    void SetColor(const QColor& color) { color_ = color; }
+    void MoveTo(int x, int y) { pos_ = QPoint(x, y); }
+    void LineTo(int x, int y)
+    {
+        Q_ASSERT(x == pos_.x() || y == pos_.y());
+        QRect run;
+        if (y == pos_.y()) {
+            // Columns from pos_.x() toward x, x left out.
+            run = x > pos_.x() ? QRect(pos_.x(), y, x - pos_.x(), 1) : QRect(x + 1, y, pos_.x() - x, 1);
+        } else {
+            run = y > pos_.y() ? QRect(x, pos_.y(), 1, y - pos_.y()) : QRect(x, y + 1, 1, pos_.y() - y);
+        }
+        if (!run.isEmpty())
+            painter_.fillRect(run, color_);
+        pos_ = QPoint(x, y);
+    }
+
+private:
+    QPainter& painter_;
+    QColor color_;
+    QPoint pos_;
+};
+
+// Fills the pixels whose centres lie inside a rectangle with rounded corners: the box runs from
+// (x0, y0) to (x1, y1) in continuous coordinates and its corners are quarter ellipses of the given
+// radii. Row by row, so the result does not depend on a rasteriser's rounding.
+void FillRoundedBox(QPainter& painter, double x0, double y0, double x1, double y1, double rx, double ry,
+                    const QColor& color)
+{
+    if (x1 <= x0 || y1 <= y0)
+        return;
+    rx = std::clamp(rx, 0.0, (x1 - x0) / 2);
+    ry = std::clamp(ry, 0.0, (y1 - y0) / 2);
+    for (int y = int(std::ceil(y0 - 0.5)); y + 0.5 < y1; ++y) {
+        const double yc = y + 0.5;
+        double d = 0;  // how far the row lies inside a corner band
+        if (yc < y0 + ry)
+            d = y0 + ry - yc;
+        else if (yc > y1 - ry)
+            d = yc - (y1 - ry);
+        double left = x0, right = x1;
+        if (d > 0) {
+            if (d >= ry)
+                continue;
+            const double halfWidth = rx * std::sqrt(1 - (d / ry) * (d / ry));
+            left = x0 + rx - halfWidth;
+            right = x1 - rx + halfWidth;
+        }
+        const int first = int(std::ceil(left - 0.5));
+        const int end = int(std::ceil(right - 0.5));  // first pixel whose centre is not inside
+        if (end > first)
+            painter.fillRect(QRect(first, y, end - first, 1), color);
+    }
+}
+
+struct TLookColors {
+    TColor face, first, second;  // first: top and left edges; second: bottom and right
+};
+
+TLookColors ColorsOfLook(const TBtnColors& scheme, TBtnStatus look)
+{
+    switch (look) {
+    case stDown:
+        return {scheme.DownFace, scheme.DarkEdge, scheme.LightEdge};
+    case stHI:
+        return {scheme.UpFace, scheme.LightEdge, scheme.DarkEdge};
+    default:
+        return {scheme.UpFace, scheme.UpEdge, scheme.UpEdge};
+    }
+}
+
+}  // namespace
+
+// Keeps canvas_ active on the backing image for the length of one drawing operation; nested
+// operations (an owner's handler that changes another button) share the outer one's painter.
+class TWexArrayBtn::CanvasScope {
+public:
+    explicit CanvasScope(TWexArrayBtn& control) : control_(control), owns_(!control.canvas_.isActive())
+    {
+        if (owns_)
+            control_.canvas_.begin(&control_.image_);
+    }
+    ~CanvasScope()
+    {
+        if (owns_ && control_.canvas_.isActive())
+            control_.canvas_.end();
+    }
+    CanvasScope(const CanvasScope&) = delete;
+    CanvasScope& operator=(const CanvasScope&) = delete;
+
+private:
+    TWexArrayBtn& control_;
+    bool owns_;
+};
+
+TWexArrayBtn::TWexArrayBtn(QWidget* parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
+    canvasFont_ = font();
+    canvasTextColor_ = QGuiApplication::palette().color(QPalette::WindowText);
+    ResetButtons();
+    FitSize();
+}
+
+// --- properties -------------------------------------------------------------------------------
+
+void TWexArrayBtn::SetBorder(int v)
+{
+    border_ = Byte(v);
+    FitSize();
+}
+
+void TWexArrayBtn::SetBtnHeight(int v)
+{
+    btnHeight_ = std::max(Byte(v), 10);
+    FitSize();
+}
+
+void TWexArrayBtn::SetBtnSpacing(int v)
+{
+    btnSpacing_ = Byte(v);
+    FitSize();
+}
+
+void TWexArrayBtn::SetBtnWidth(int v)
+{
+    btnWidth_ = std::max(Byte(v), 10);
+    FitSize();
+}
+
+void TWexArrayBtn::SetBtnEdge(int v)
+{
+    btnEdge_ = std::clamp(Byte(v), 1, 2);
+    RedrawButtons();
+}
+
+void TWexArrayBtn::SetBtnShape(TBtnShape shape)
+{
+    btnShape_ = shape;
+    Invalidate();
+}
+
+void TWexArrayBtn::SetRows(int v)
+{
+    v = std::clamp(Byte(v), 1, MaxBtns);
+    if (v * columns_ > MaxBtns)
+        columns_ = 1;
+    rows_ = v;
+    ResetButtons();
+    FitSize();
+}
+
+void TWexArrayBtn::SetColumns(int v)
+{
+    v = std::clamp(Byte(v), 1, MaxBtns);
+    if (v * rows_ > MaxBtns)
+        rows_ = 1;
+    columns_ = v;
+    ResetButtons();
+    FitSize();
+}
+
+QColor TWexArrayBtn::Color() const
+{
+    return color_.isValid() ? color_ : palette().color(QPalette::Window);
+}
+
+void TWexArrayBtn::SetColor(const QColor& color)
+{
+    color_ = color;
+    Invalidate();
+}
+
+void TWexArrayBtn::FitSize()
+{
+    rows_ = std::max(rows_, 1);
+    columns_ = std::max(columns_, 1);
+    resize((btnWidth_ + btnSpacing_) * columns_ - btnSpacing_ + 2 * border_,
+           (btnHeight_ + btnSpacing_) * rows_ - btnSpacing_ + 2 * border_);
+    EnsureImage();
+}
+
+void TWexArrayBtn::SetColors(const TBtnColors& scheme)
+{
+    colorScheme_ = &scheme;
+    Invalidate();
+}
+
+// --- the state bytes --------------------------------------------------------------------------
+
+void TWexArrayBtn::Store(int BtnNr, TBtnStatus status)
+{
+    BtnState[BtnNr] = std::uint8_t((BtnState[BtnNr] & 0x3F) | (status << 6));
+}
+
+void TWexArrayBtn::SetBtnMode(int BtnNr, TBtnMode mode)
+{
+    if (IsButton(BtnNr) && mode <= bmToggle)
+        BtnState[BtnNr] = std::uint8_t((BtnState[BtnNr] & 0xCF) | (mode << 4));
+}
+
+TBtnMode TWexArrayBtn::GetBtnMode(int BtnNr) const
+{
+    return IsButton(BtnNr) ? TBtnMode((BtnState[BtnNr] >> 4) & 3) : bmPush;
+}
+
+void TWexArrayBtn::SetBtnStatus(int BtnNr, TBtnStatus status)
+{
+    if (IsButton(BtnNr) && status <= stDown)
+        Store(BtnNr, status);
+}
+
+TBtnStatus TWexArrayBtn::GetBtnStatus(int BtnNr) const
+{
+    return IsButton(BtnNr) ? Stored(BtnNr) : stHidden;
+}
+
+void TWexArrayBtn::SetBtnGroup(int BtnNr, int group)
+{
+    if (IsButton(BtnNr) && group >= 0 && group <= 15)
+        BtnState[BtnNr] = std::uint8_t((BtnState[BtnNr] & 0xF0) | group);
+}
+
+int TWexArrayBtn::GetBtnGroup(int BtnNr) const
+{
+    return IsButton(BtnNr) ? BtnState[BtnNr] & 0x0F : 0;
+}
+
+void TWexArrayBtn::ResetButtons()
+{
+    for (int n = 0; n <= MaxBtns; ++n)
+        BtnState[n] = IsButton(n) ? 0x50 : 0;  // stFlat, bmLatch, group 0
+}
+
+void TWexArrayBtn::HideBtn(int BtnNr)
+{
+    if (!IsButton(BtnNr) || Stored(BtnNr) == stHidden)
+        return;
+    Store(BtnNr, stHidden);
+    if (hoverBtn_ == BtnNr)
+        SetHover(NoBtn);
+    DrawBtn(BtnNr, stHidden);
+}
+
+void TWexArrayBtn::ShowBtn(int BtnNr)
+{
+    if (!IsButton(BtnNr) || Stored(BtnNr) != stHidden)
+        return;
+    Store(BtnNr, stFlat);
+    DrawBtn(BtnNr, stFlat);
+}
+
+void TWexArrayBtn::ReleaseBtn(int BtnNr)
+{
+    if (!IsButton(BtnNr) || Stored(BtnNr) != stDown)
+        return;
+    Store(BtnNr, stFlat);
+    DrawBtn(BtnNr, stFlat);
+}
+
+QRect TWexArrayBtn::GetBtnRect(int BtnNr) const
+{
+    const int left = (BtnNr % columns_) * (btnWidth_ + btnSpacing_) + border_;
+    const int top = (BtnNr / columns_) * (btnHeight_ + btnSpacing_) + border_;
+    return QRect(left, top, btnWidth_, btnHeight_);
+}
+
+// --- drawing ----------------------------------------------------------------------------------
+
+void TWexArrayBtn::EnsureImage()
+{
+    if (image_.size() == size())
+        return;
+    if (canvas_.isActive())
+        canvas_.end();
+    image_ = QImage(size(), QImage::Format_RGB32);
+    image_.fill(Color());
+    Invalidate();
+}
+
+void TWexArrayBtn::Invalidate()
+{
+    paintPending_ = true;
+    update();
+}
+
+// One button in the given look, straight into the backing image. The 3D shape is a filled face
+// with BtnEdge rings of lines, light or dark on the top-left and the other on the bottom-right.
+// The flat shape is a rounded rectangle one pixel in from the top-left, outlined BtnEdge pixels
+// wide (inward) in the first edge colour; the pixels of the button outside it stay as they are.
+void TWexArrayBtn::DrawBtn(int BtnNr, TBtnStatus look)
+{
+    if (!IsButton(BtnNr))
+        return;
+    EnsureImage();
+    const QRect r = GetBtnRect(BtnNr);
+    {
+        CanvasScope scope(*this);
+        QPainter& p = canvas_;
+        if (!inPaint_)
+            update(r);
+        if (look == stHidden) {
+            p.fillRect(r, Color());
+            return;
+        }
+        const TLookColors colors = ColorsOfLook(*colorScheme_, look);
+        const QColor face = ToQColor(colors.face);
+        const QColor first = ToQColor(colors.first);
+        const QColor second = ToQColor(colors.second);
+        const int left = r.x(), top = r.y(), right = r.x() + r.width(), bottom = r.y() + r.height();
+        if (btnShape_ == bs3D) {
+            p.fillRect(r, face);
+            PenChain pen(p);
+            for (int i = 0; i < btnEdge_; ++i) {
+                pen.SetColor(first);
+                pen.MoveTo(right - 1 - i, top + i);
+                pen.LineTo(left + i, top + i);
+                pen.LineTo(left + i, bottom - 1 - i);
+                pen.SetColor(second);
+                pen.LineTo(right - 1 - i, bottom - 1 - i);
+                pen.LineTo(right - 1 - i, top + i);
+            }
+        } else {
+            const int corner = std::clamp(btnHeight_ / 2, 10, 40);  // width and height of the corner ellipses
+            const double radius = corner / 2.0;
+            FillRoundedBox(p, left + 1, top + 1, right, bottom, radius, radius, first);
+            FillRoundedBox(p, left + 1 + btnEdge_, top + 1 + btnEdge_, right - btnEdge_, bottom - btnEdge_,
+                           radius - btnEdge_, radius - btnEdge_, face);
+        }
+        if (onBtnPaint) {
+            p.setFont(canvasFont_);
+            p.setPen(canvasTextColor_);
+            p.setBrush(face);
+            p.setBackground(face);
+            p.setBackgroundMode(Qt::OpaqueMode);
+            onBtnPaint(this, BtnNr, look);
+            if (canvas_.isActive())
+                canvasFont_ = canvas_.font();
+        }
+    }
+}
+
+void TWexArrayBtn::RedrawButtons()
+{
+    for (int n = 0; n < rows_ * columns_; ++n)
+        DrawBtn(n, Stored(n));
+}
+
+void TWexArrayBtn::Paint()
+{
+    SetHover(NoBtn);
+    EnsureImage();
+    {
+        CanvasScope scope(*this);
+        canvas_.fillRect(rect(), Color());
+        if (border_ > 0) {
+            const int w = width(), h = height();
+            PenChain pen(canvas_);
+            pen.SetColor(ToQColor(btnShape_ == bs3D ? colorScheme_->LightEdge : colorScheme_->UpEdge));
+            pen.MoveTo(w - 1, 0);
+            pen.LineTo(0, 0);
+            pen.LineTo(0, h - 1);
+            pen.SetColor(ToQColor(colorScheme_->UpEdge));
+            pen.LineTo(w - 1, h - 1);
+            pen.LineTo(w - 1, 0);
+        }
+        for (int n = 0; n < rows_ * columns_; ++n)
+            if (Stored(n) != stHidden)
+                DrawBtn(n, Stored(n));
+    }
+}
+
+void TWexArrayBtn::paintEvent(QPaintEvent* event)
+{
+    EnsureImage();
+    if (paintPending_) {
+        paintPending_ = false;
+        inPaint_ = true;
+        Paint();
+        inPaint_ = false;
+    }
+    QPainter painter(this);
+    painter.drawImage(event->rect(), image_, event->rect());
+}
+
+void TWexArrayBtn::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    EnsureImage();
+}
+
+void TWexArrayBtn::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange && !color_.isValid())
+        Invalidate();
+}
+
+// --- the pointer ------------------------------------------------------------------------------
+
+// The cursor follows HoverBtn: a hand over a button, the arrow elsewhere.
+void TWexArrayBtn::SetHover(int BtnNr)
+{
+    hoverBtn_ = BtnNr;
+    setCursor(BtnNr == NoBtn ? Qt::ArrowCursor : Qt::PointingHandCursor);
+}
+
+// Hit test: the pointer is on a button only inside its edges; the edges themselves, the gaps
+// between buttons and the border belong to no button, and neither does a hidden button.
+void TWexArrayBtn::MouseMove(int x, int y)
+{
+    const int dx = x - border_, dy = y - border_;
+    const int px = btnWidth_ + btnSpacing_, py = btnHeight_ + btnSpacing_;
+    const int mx = dx % px, my = dy % py;  // negative for negative offsets, which never hit
+    int hit = NoBtn;
+    if (dx < columns_ * px && dy < rows_ * py && btnEdge_ < mx && mx < btnWidth_ - btnEdge_ && btnEdge_ < my &&
+        my < btnHeight_ - btnEdge_) {
+        hit = (dy / py) * columns_ + dx / px;
+        if (Stored(hit) == stHidden)
+            hit = NoBtn;
+    }
+    if (hit == hoverBtn_)
+        return;
+    setCursor(hit == NoBtn ? Qt::ArrowCursor : Qt::PointingHandCursor);
+    // A highlight is only ever drawn on an up button, so only an up button loses one.
+    if (IsButton(hoverBtn_) && Stored(hoverBtn_) == stFlat)
+        DrawBtn(hoverBtn_, stFlat);
+    if (hit != NoBtn && Stored(hit) != stDown)
+        DrawBtn(hit, stHI);
+    hoverBtn_ = hit;
+}
+
+// A press acts on the button last found by MouseMove; there is no new hit test.
+void TWexArrayBtn::MouseDown(Qt::MouseButton button)
+{
+    pressedBtn_ = NoBtn;
+    const int n = hoverBtn_;
+    if (n == NoBtn || Stored(n) == stHidden)
+        return;
+    const TBtnStatus s = Stored(n);
+    if (s == stFlat) {
+        Store(n, stDown);
+        DrawBtn(n, stDown);
+        ReleaseGroup(n);
+        if (onBtnChange)
+            onBtnChange(this, n, stDown, button);
+    }
+    if (hoverBtn_ != n)  // the owner's handler hid it or repainted the control
+        return;
+    switch (GetBtnMode(n)) {
+    case bmPush:
+        pressedBtn_ = n;
+        break;
+    case bmToggle:
+        if (s == stDown)
+            pressedBtn_ = n;
+        break;
+    case bmLatch:
+        break;
+    }
+}
+
+// The other down buttons of the group come up, without events of their own.
+void TWexArrayBtn::ReleaseGroup(int BtnNr)
+{
+    const int group = GetBtnGroup(BtnNr);
+    for (int i = 0; i < rows_ * columns_; ++i) {
+        if (i != BtnNr && GetBtnGroup(i) == group && Stored(i) == stDown) {
+            Store(i, stFlat);
+            DrawBtn(i, stFlat);
+        }
+    }
+}
+
+// The release counts wherever the pointer is. PressedBtn keeps its value until the next press.
+void TWexArrayBtn::MouseUp(Qt::MouseButton button)
+{
+    const int n = pressedBtn_;
+    if (!IsButton(n) || Stored(n) == stHidden)
+        return;
+    Store(n, stFlat);
+    DrawBtn(n, stFlat);
+    if (onBtnChange)
+        onBtnChange(this, n, stFlat, button);
+}
+
+void TWexArrayBtn::MouseEnter()
+{
+    if (OnEnter)
+        OnEnter(this);
+}
+
+void TWexArrayBtn::MouseLeave()
+{
+    if (hoverBtn_ != NoBtn) {
+        if (IsButton(hoverBtn_) && Stored(hoverBtn_) == stFlat)
+            DrawBtn(hoverBtn_, stFlat);
+        SetHover(NoBtn);
+    }
+    if (OnLeave)
+        OnLeave(this);
+}
+
+void TWexArrayBtn::mouseMoveEvent(QMouseEvent* event)
+{
+    const QPoint pos = event->position().toPoint();
+    MouseMove(pos.x(), pos.y());
+}
+
+// The second press of a double click arrives as a double-click event, which QWidget passes here.
+void TWexArrayBtn::mousePressEvent(QMouseEvent* event)
+{
+    MouseDown(event->button());
+}
+
+void TWexArrayBtn::mouseReleaseEvent(QMouseEvent* event)
+{
+    MouseUp(event->button());
+}
+
+void TWexArrayBtn::enterEvent(QEnterEvent*)
+{
+    MouseEnter();
+}
+
+void TWexArrayBtn::leaveEvent(QEvent*)
+{
+    MouseLeave();
+}
