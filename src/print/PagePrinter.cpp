@@ -15,12 +15,14 @@ namespace {
 
 constexpr int Resolution = 300;
 
-// Left and right margins in points that leave 8 inches of a paper's width, on whole device
-// pixels at 300 and at 600 dpi. Letter and Legal are 612 points wide. A4 is 2479 (4958)
-// device pixels wide, which leaves 79 (158) pixels to split, one more on the right.
+// Left and right margins in points that leave 8 inches of a paper's width at 300 and at
+// 600 dpi. Letter and Legal are 612 points wide: a quarter inch each side. A4 is 595 points
+// wide and needs 19 points of margin. Qt takes whole points and converts the printable
+// rectangle to pixels by rounding its edges; of the splits of 19 points, 7 + 12 is the most
+// even one that gives exactly 2400 and 4800 pixels.
 constexpr int LetterWidth = 612, A4Width = 595;
 constexpr double LetterSide = 18.0;
-constexpr double A4Left = 9.36, A4Right = 9.6;
+constexpr double A4Left = 7.0, A4Right = 12.0;
 
 QString AskPdfFileNameDialog(QWidget* parent)
 {

@@ -49,4 +49,18 @@ inline std::vector<std::pair<int, int>> BlackRuns(const QImage& image, bool hori
     return runs;
 }
 
+// The black runs met crossing a grid in a row (or column) clear of digits and candidates,
+// relative to the grid's left (or top) edge, at scale s: group lines six pixels thick centred
+// on 0, 500, 1000 and 1500, cell lines two thick on 167 * k; the cell lines at 501 and 1002
+// vanish in the group lines, the one at 1503 sticks out of the last.
+inline std::vector<std::pair<int, int>> GridLineRuns(int s)
+{
+    const std::pair<int, int> atScale1[] = {{-3, 2},    {166, 167}, {333, 334},   {497, 502},   {667, 668},
+                                            {834, 835}, {997, 1002}, {1168, 1169}, {1335, 1336}, {1497, 1503}};
+    std::vector<std::pair<int, int>> runs;
+    for (auto [first, last] : atScale1)
+        runs.push_back({first * s, last * s + s - 1});
+    return runs;
+}
+
 }  // namespace pagepixels

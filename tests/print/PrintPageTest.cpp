@@ -89,16 +89,8 @@ TEST(PrintPage, GroupsAreShadedLikeACheckerboardWithYellowCorners)
 
 TEST(PrintPage, CellLinesLieAtTheCellPitchAndGroupLinesAtTheGroupSize)
 {
-    // Relative to the grid's left (top) edge at scale 1: group lines six pixels thick centred
-    // on 0, 500, 1000 and 1500, cell lines two thick on 167 * k; the cell lines at 501 and
-    // 1002 vanish in the group lines, the one at 1503 sticks out of the last.
-    const std::vector<std::pair<int, int>> atScale1 = {
-        {-3, 2}, {166, 167}, {333, 334}, {497, 502}, {667, 668},
-        {834, 835}, {997, 1002}, {1168, 1169}, {1335, 1336}, {1497, 1503}};
     for (int s : {1, 2}) {
-        std::vector<std::pair<int, int>> expected;
-        for (auto [first, last] : atScale1)
-            expected.push_back({first * s, last * s + s - 1});
+        const auto expected = GridLineRuns(s);
         const QImage& page = RenderedGrids(s);
         for (int n = 1; n <= 2; ++n) {
             const int left = Left * s, top = Top[n] * s, size = 1500 * s, margin = 20 * s;
