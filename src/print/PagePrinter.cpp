@@ -1,5 +1,7 @@
 #include "print/PagePrinter.h"
 
+#include <cmath>
+
 #include <QFileDialog>
 #include <QPageLayout>
 #include <QPainter>
@@ -57,9 +59,11 @@ bool FitPageMargins(QPrinter& printer)
     default:
         return false;
     }
+    // Top and bottom: the least the printer allows, in whole points as Qt uses them.
     layout.setUnits(QPageLayout::Point);
     const QMarginsF least = layout.minimumMargins();
-    return printer.setPageMargins(QMarginsF(left, least.top(), right, least.bottom()), QPageLayout::Point);
+    return printer.setPageMargins(QMarginsF(left, std::ceil(least.top()), right, std::ceil(least.bottom())),
+                                  QPageLayout::Point);
 }
 
 QString TPagePrinter::DefaultPrinterName()
@@ -104,7 +108,8 @@ void TPagePrinter::printbtnClick(TStatusLine& status, const TPrintSlots& printSl
     }
     if (!slot1Down && !slot2Down)
         return;
-    if (!HasDestination()) {
+    const bool askFile = !HasDestination();
+    if (askFile) {
         const QString fileName = AskPdfFileName(parent);
         if (fileName.isEmpty())
             return;
@@ -115,6 +120,11 @@ void TPagePrinter::printbtnClick(TStatusLine& status, const TPrintSlots& printSl
     status.ShowStatus(scInfo, "Sudoku puzzels naar printer zenden...");
     QPainter canvas;
     if (!canvas.begin(&printer_)) {
+        // A file that cannot be written is not kept: the next print asks again.
+        if (askFile) {
+            printer_.setOutputFileName(QString());
+            printer_.setOutputFormat(QPrinter::PdfFormat);
+        }
         status.ShowStatus(scError, "afdrukken mislukt");
         return;
     }

@@ -196,11 +196,17 @@ TEST_F(PagePrinterTest, WithoutAPrinterAsksOnceForAPdfFile)
     EXPECT_TRUE(QFileInfo(answer).size() > 0);
 }
 
-TEST_F(PagePrinterTest, ReportsAPrintThatCouldNotStart)
+TEST_F(PagePrinterTest, ReportsAPrintThatCouldNotStartAndAsksAgain)
 {
     answer = Path("no-such-folder/page.pdf");
     Print();
     EXPECT_EQ(host.log, (std::vector<std::string>{Sending, Failed}));
+
+    // The file that failed is forgotten: the next print asks again.
+    answer = Path("page.pdf");
+    Print();
+    EXPECT_EQ(asked, 2);
+    EXPECT_EQ(host.log.back(), Sent);
 }
 
 TEST_F(PagePrinterTest, SetupOpensThePrintDialog)
