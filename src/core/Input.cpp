@@ -127,7 +127,10 @@ void TGame::Timer1Timer()
         host_.StopTimer();
         host_.ReleaseBtn(bbCommandBar, cbClipboard);
         TimerJob = tjNone;
-        GameState = gsIdle;
+        // Back to idle, unless "opgave/invoeren" or "zoeken" was pressed before this tick:
+        // that mode stays, so its button and the board agree.
+        if (GameState == gsRestored)
+            GameState = gsIdle;
         break;
     }
 }

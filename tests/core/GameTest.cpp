@@ -359,6 +359,21 @@ TEST_F(GameTest, ClipboardPastesOnAnEmptyBoardCopiesOtherwiseAndComesUpAtTheTick
     EXPECT_EQ(host.copied, 1);
 }
 
+TEST_F(GameTest, AModeChosenBeforeTheClipboardTickStays)
+{
+    for (const int command : {cbEnter, cbSolve}) {
+        PressCommand(cbClipboard);
+        PressCommand(command);
+        Tick();
+        EXPECT_EQ(game.GameState, command == cbEnter ? gsEntering : gsSolving);
+        EXPECT_EQ(host.Button(bbCommandBar, command), stDown);
+        EXPECT_FALSE(host.timerRunning);
+        Type("7");
+        EXPECT_EQ(Digit(1, 1), 7) << "the board takes digits again";
+        game.Board = TBoard{};
+    }
+}
+
 TEST_F(GameTest, EscWhileTheClipboardButtonIsDownLeavesItDown)
 {
     PressCommand(cbClipboard);
