@@ -27,7 +27,7 @@ enum TTimerJob : std::uint8_t {
     tjNone = 0,              // stop the timer
     tjFillHints = 1,         // place the next hinted digit
     tjUndo = 2,              // remove the highlighted typed move
-    tjReleaseClipboard = 3,  // bring "klembord" up again, back to gsIdle
+    tjReleaseClipboard = 3,  // bring "klembord" up again; idle unless a mode was chosen since
 };
 
 // Command bar buttons.
@@ -58,13 +58,17 @@ public:
     void WexArrayBtn1BtnChange(int button, TBtnStatus status);
     void WexArrayBtn2BtnChange(int button, TBtnStatus status);
 
-    // Digit entry on the cursor cell, d 0..9 (0 empties). Both set DigitPlaced.
+    // Digit entry on the cursor cell, d 0..9 (0 empties); the cursor must be placed. Both
+    // set DigitPlaced. A refused digit beeps; while solving a rule conflict also names the
+    // house in red.
     void EnterGivenDigit(int d);
     void EnterSolvingDigit(int d);
     // Places the digit of the current hint; single for "invullen", false for the
     // continuous filling of "alle invullen" and its ticks.
     void FillHint(bool single);
+    // Recomputes and draws the candidates, then finds and shows the hint.
     void UpdateHints();
+    // After a change of the board: as UpdateHints, as far as the aids are switched on.
     void RefreshAids();
     void LeaveAids();
 
