@@ -6,7 +6,12 @@
 
 #include <string>
 
+#include "core/Board.h"
 #include "core/Types.h"
+
+// The two button arrays the game drives: the command bar above the board and the
+// solving-aid column beside it.
+enum TButtonBar { bbCommandBar, bbAidColumn };
 
 class THost {
 public:
@@ -14,4 +19,41 @@ public:
 
     // Status line: show this text in this colour.
     virtual void SetStatusLine(const std::string& text, TColor color) = 0;
+
+    // Board view. Cells are 1 <= x, y <= 9. The inside of a cell (digit or candidates) and
+    // its outer ring (cursor frame) are drawn independently of each other.
+    // Blanks the inside of (x, y), then draws digit 1..9 in the colour of kind; 0 only blanks.
+    virtual void DrawDigit(int x, int y, int digit, TCellKind kind) = 0;
+    // Returns the inside of (x, y) to the background; the ring stays.
+    virtual void BlankCell(int x, int y) = 0;
+    // Blanks the inside of (x, y), then draws the digits of candidates in small print.
+    virtual void DrawCandidates(int x, int y, TDigitSet candidates) = 0;
+    // Draws the cursor frame on the ring of (x, y).
+    virtual void DrawCursorFrame(int x, int y) = 0;
+    // Returns the ring of (x, y) to the background: a cursor frame there disappears.
+    virtual void RestoreCellRing(int x, int y) = 0;
+    // Asks for the whole board view to be painted again (background, then TGame::RepaintBoard).
+    virtual void RedrawBoard() = 0;
+
+    // Buttons; none of these raises a change event. A shown button is up.
+    virtual void ShowBtn(TButtonBar bar, int n) = 0;     // hidden -> up
+    virtual void HideBtn(TButtonBar bar, int n) = 0;     // any -> hidden
+    virtual void ReleaseBtn(TButtonBar bar, int n) = 0;  // down -> up
+
+    // The main window's timer; each tick calls TGame::Timer1Timer.
+    virtual void StartTimer() = 0;
+    virtual void StopTimer() = 0;
+    virtual void SetTimerInterval(int ms) = 0;
+
+    virtual void Beep() = 0;
+    virtual void SetTitle(const std::string& title) = 0;
+
+    // Commands that need dialogs or the clipboard. Each reports its own outcome and brings
+    // its command button up itself where that is its job.
+    virtual void OpenPuzzleFile() = 0;
+    virtual void SavePuzzleFile() = 0;
+    virtual void CopyPuzzleText() = 0;
+    virtual void PastePuzzleText() = 0;
+    // Shows the help window and returns when it has been closed.
+    virtual void ShowHelpWindow() = 0;
 };

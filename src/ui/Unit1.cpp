@@ -1,5 +1,6 @@
 #include "ui/Unit1.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
@@ -80,3 +81,33 @@ void TForm1::SetStatusLine(const std::string& text, TColor color)
     StaticText1->setPalette(pal);
     StaticText1->setText(QString::fromStdString(text));
 }
+
+void TForm1::Beep()
+{
+    QApplication::beep();
+}
+
+void TForm1::SetTitle(const std::string& title)
+{
+    setWindowTitle(QString::fromStdString(title));
+}
+
+// Not drawn or carried out yet: the board view, the button arrays, the timer and the
+// dialogs come with the full main window.
+void TForm1::DrawDigit(int, int, int, TCellKind) {}
+void TForm1::BlankCell(int, int) {}
+void TForm1::DrawCandidates(int, int, TDigitSet) {}
+void TForm1::DrawCursorFrame(int, int) {}
+void TForm1::RestoreCellRing(int, int) {}
+void TForm1::RedrawBoard() {}
+void TForm1::ShowBtn(TButtonBar, int) {}
+void TForm1::HideBtn(TButtonBar, int) {}
+void TForm1::ReleaseBtn(TButtonBar, int) {}
+void TForm1::StartTimer() {}
+void TForm1::StopTimer() {}
+void TForm1::SetTimerInterval(int) {}
+void TForm1::OpenPuzzleFile() {}
+void TForm1::SavePuzzleFile() {}
+void TForm1::CopyPuzzleText() {}
+void TForm1::PastePuzzleText() {}
+void TForm1::ShowHelpWindow() {}

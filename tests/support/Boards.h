@@ -4,6 +4,7 @@
 
 #include <array>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 
 #include "core/Board.h"
@@ -22,6 +23,24 @@ inline TBoard BoardFromRows(const std::array<std::string_view, 9>& rows, TCellKi
         }
     }
     return b;
+}
+
+// The digits of a board as nine row strings, "." for an empty cell.
+inline std::array<std::string, 9> RowsOf(const TBoard& b)
+{
+    std::array<std::string, 9> rows;
+    for (int y = 1; y <= 9; ++y)
+        for (int x = 1; x <= 9; ++x)
+            rows[y - 1] += b.Digit(x, y) ? char('0' + b.Digit(x, y)) : '.';
+    return rows;
+}
+
+inline std::array<std::string, 9> RowsOf(const std::array<std::string_view, 9>& rows)
+{
+    std::array<std::string, 9> copy;
+    for (int i = 0; i < 9; ++i)
+        copy[i] = rows[i];
+    return copy;
 }
 
 // A puzzle that singles and only-places solve, and its solution.

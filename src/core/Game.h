@@ -1,0 +1,120 @@
+#pragma once
+// The game: its mode, the commands of the command bar and the solving-aid column, digit
+// entry, the move history's undo, the hints, and the keys, clicks and timer ticks that
+// drive them. Everything visible goes through the host.
+
+#include <cstdint>
+
+#include "aids/Candidates.h"
+#include "aids/Hints.h"
+#include "core/Board.h"
+#include "core/ButtonTypes.h"
+#include "core/Host.h"
+#include "core/MoveHistory.h"
+#include "core/StatusLine.h"
+
+enum TGameState : std::uint8_t {
+    gsIdle = 0,      // nothing under way; the board ignores keys and clicks
+    gsRestored = 1,  // puzzle restored, or a clipboard action under way; board ignores input
+    gsEntering = 2,  // typing a puzzle statement: digits become given digits
+    gsSolving = 3,   // solving: digits become entered digits, the aid column is in use
+    gsSolved = 4,    // all 81 cells filled while solving; the board ignores input
+};
+
+// What the next tick of the timer is to do. While it is not tjNone the board takes no
+// keys but Esc and no clicks.
+enum TTimerJob : std::uint8_t {
+    tjNone = 0,              // stop the timer
+    tjFillHints = 1,         // place the next hinted digit
+    tjUndo = 2,              // remove the highlighted typed move
+    tjReleaseClipboard = 3,  // bring "klembord" up again; idle unless a mode was chosen since
+};
+
+// Command bar buttons.
+enum : int {
+    cbOpen = 0, cbSave = 1, cbClipboard = 2, cbErase = 3,
+    cbEnter = 4, cbRestore = 5, cbSolve = 6, cbHelp = 7,
+};
+// Solving-aid column buttons.
+enum : int {
+    abCandidates = 0, abHints = 1, abFillOne = 2, abFillAll = 3, abReduce = 4, abUndo = 5,
+};
+
+inline constexpr int TimerStartInterval = 333;  // ms
+inline constexpr int TimerFillInterval = 500;   // ms, from the first "alle invullen" on
+
+class TGame {
+    THost& host_;  // first: Status below is built on it
+
+public:
+    explicit TGame(THost& host) : host_(host) {}
+    TGame(const TGame&) = delete;
+    TGame& operator=(const TGame&) = delete;
+
+    // The end of the main window's creation: idle, aid column hidden, welcome text.
+    void Start();
+
+    // Change events of the two button arrays; status is stDown or stFlat.
+    void WexArrayBtn1BtnChange(int button, TBtnStatus status);
+    void WexArrayBtn2BtnChange(int button, TBtnStatus status);
+
+    // Digit entry on the cursor cell, d 0..9 (0 empties); the cursor must be placed. Both
+    // set DigitPlaced. A refused digit beeps; while solving a rule conflict also names the
+    // house in red.
+    void EnterGivenDigit(int d);
+    void EnterSolvingDigit(int d);
+    // Places the digit of the current hint; single for "invullen", false for the
+    // continuous filling of "alle invullen" and its ticks.
+    void FillHint(bool single);
+    // Recomputes and draws the candidates, then finds and shows the hint.
+    void UpdateHints();
+    // After a change of the board: as UpdateHints, as far as the aids are switched on.
+    void RefreshAids();
+    void LeaveAids();
+
+    void EraseBoard();
+    void RestorePuzzle();
+    void StartEntering();
+    void StartSolving();
+    void ClipboardCommand();
+
+    // Takes back the hinted moves at the end of the history at once, then points out the
+    // last typed move, which the next tick removes.
+    void UndoMove();
+    void RemoveLastMove();
+
+    // Shows the current hint in the status line; moves the cursor to a cell it names.
+    void ShowHint();
+
+    /* 1 <= x, y <= 9 */
+    void MoveCursor(int x, int y);
+    void DrawAllCandidates();
+    void HideAllCandidates();
+    // The board view's full paint after the background: digits, candidates, cursor.
+    void RepaintBoard();
+
+    // Input. A consumed key or character is set to 0.
+    void FormKeyDown(int& key);
+    void FormKeyPress(char& ch);
+    // A mouse button went down at pixel (x, y) of the board view.
+    void PaintBox1MouseDown(int button, int x, int y);
+    void Timer1Timer();
+
+    TBoard Board{};
+    TGameState GameState = gsIdle;
+    TTimerJob TimerJob = tjNone;
+    int CursorX = 0;  // 1..9; 0 until the cursor is first placed
+    int CursorY = 0;
+    bool CandidatesShown = false;
+    bool HintsShown = false;  // only ever true while CandidatesShown
+    bool DigitPlaced = false;
+    TMoveHistory History;
+    TCandidateSets Sets;
+    THint Hint;
+    TStatusLine Status{host_};
+    int CellSize = 50;
+
+private:
+    bool TakesInput() const { return GameState == gsEntering || GameState == gsSolving; }
+    void EmptyCell(int x, int y);
+};

@@ -1,0 +1,136 @@
+// Keys, clicks on the board and timer ticks, turned into moves of the cursor and the
+// game's commands.
+
+#include "core/Game.h"
+#include "core/Keys.h"
+
+// Esc cancels a pending timer job; any other key is left to the platform while a job is
+// pending. The cursor moves with wrap-around: Right and Left run through the board in
+// reading order (from (9, 9) on to (1, 1) and back), Up and Down stay in their column.
+void TGame::FormKeyDown(int& key)
+{
+    if (key == KeyEscape)
+        TimerJob = tjNone;
+    if (TimerJob != tjNone)
+        return;
+    if (TakesInput() && CursorX != 0 && CursorY != 0) {
+        int x = CursorX, y = CursorY;
+        const auto left = [&] {
+            if (--x < 1) {
+                x = 9;
+                if (--y < 1)
+                    y = 9;
+            }
+        };
+        switch (key) {
+        case KeyRight:
+            if (++x > 9) {
+                x = 1;
+                if (++y > 9)
+                    y = 1;
+            }
+            break;
+        case KeyLeft:
+            left();
+            break;
+        case KeyDown:
+            if (++y > 9)
+                y = 1;
+            break;
+        case KeyUp:
+            if (--y < 1)
+                y = 9;
+            break;
+        case KeyDelete:
+            if (GameState == gsEntering)
+                EnterGivenDigit(0);
+            else
+                EnterSolvingDigit(0);
+            x = CursorX;  // a hint shown after the change may have moved the cursor
+            y = CursorY;
+            break;
+        case KeyBack:
+            if (GameState == gsEntering) {
+                left();
+            } else {
+                UndoMove();
+                x = CursorX;
+                y = CursorY;
+            }
+            break;
+        default:
+            break;
+        }
+        // The frame leaves the cell it was on before this key.
+        MoveCursor(x, y);
+    }
+    key = 0;
+}
+
+void TGame::FormKeyPress(char& ch)
+{
+    if (TimerJob != tjNone)
+        return;
+    // Every digit function below works on the cursor cell, which entering and solving
+    // always place first; the check keeps the board from ever being read at cell (0, 0).
+    const bool cursorPlaced = CursorX != 0 && CursorY != 0;
+    if (ch == ' ') {
+        int right = KeyRight;
+        FormKeyDown(right);
+    } else if (ch == '0' && cursorPlaced) {
+        if (GameState == gsEntering)
+            EnterGivenDigit(0);
+        else if (GameState == gsSolving)
+            EnterSolvingDigit(0);
+    } else if (ch >= '1' && ch <= '9' && cursorPlaced) {
+        const int d = ch - '0';
+        if (GameState == gsEntering) {
+            EnterGivenDigit(d);
+            if (DigitPlaced) {
+                int right = KeyRight;
+                FormKeyDown(right);
+            }
+        } else if (GameState == gsSolving) {
+            EnterSolvingDigit(d);
+        }
+    }
+    ch = 0;
+}
+
+void TGame::PaintBox1MouseDown(int /*button*/, int x, int y)
+{
+    if (TimerJob != tjNone)
+        return;
+    // The closing grid line (pixel 9 x CellSize) belongs to the last column and row.
+    const auto cellAt = [this](int p) {
+        const int n = p / CellSize + 1;
+        return n < 1 ? 1 : n > 9 ? 9 : n;
+    };
+    if (TakesInput())
+        MoveCursor(cellAt(x), cellAt(y));
+}
+
+void TGame::Timer1Timer()
+{
+    switch (TimerJob) {
+    case tjNone:
+        host_.StopTimer();
+        break;
+    case tjFillHints:
+        FillHint(false);
+        break;
+    case tjUndo:
+        TimerJob = tjNone;
+        RemoveLastMove();
+        break;
+    case tjReleaseClipboard:
+        host_.StopTimer();
+        host_.ReleaseBtn(bbCommandBar, cbClipboard);
+        TimerJob = tjNone;
+        // Back to idle, unless "opgave/invoeren" or "zoeken" was pressed before this tick:
+        // that mode stays, so its button and the board agree.
+        if (GameState == gsRestored)
+            GameState = gsIdle;
+        break;
+    }
+}
