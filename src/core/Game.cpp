@@ -1,5 +1,7 @@
 #include "core/Game.h"
 
+#include "aids/Reduction.h"
+
 #include <string>
 
 void TGame::Start()
@@ -100,7 +102,8 @@ void TGame::WexArrayBtn2BtnChange(int button, TBtnStatus status)
         }
         break;
     case abReduce:
-        // "reductie": the candidate reduction is wired in here once it exists.
+        if (down)
+            ReduceCandidates();
         break;
     case abUndo:
         if (down)
@@ -205,6 +208,26 @@ void TGame::RefreshAids()
     if (!CandidatesShown)
         return;
     ComputeCandidates(Board, Sets);
+    DrawAllCandidates();
+    if (HintsShown) {
+        FindHint(Board, Sets, Hint);
+        ShowHint();
+    }
+}
+
+void TGame::ReduceCandidates()
+{
+    // The main window shows a status text at once, so this one stays in sight while the
+    // sets are narrowed.
+    Status.ShowStatus(scInfo, "even geduld a.u.b");
+    ReduceHouses(Sets);
+    ReduceInteractions(Sets);
+    ShowReducedCandidates();
+}
+
+void TGame::ShowReducedCandidates()
+{
+    Status.ShowStatus(scInfo, "");
     DrawAllCandidates();
     if (HintsShown) {
         FindHint(Board, Sets, Hint);

@@ -71,6 +71,11 @@ public:
     // After a change of the board: as UpdateHints, as far as the aids are switched on.
     void RefreshAids();
     void LeaveAids();
+    // "reductie": narrows the candidate sets by the exact analysis of every house and the
+    // group/line interactions, draws them and shows the hint they give. The sets stay
+    // narrowed until the next ComputeCandidates.
+    void ReduceCandidates();
+    void ShowReducedCandidates();
 
     void EraseBoard();
     void RestorePuzzle();
