@@ -349,12 +349,13 @@ TEST(HelpWindow, OpensModallyAtPageOneBesideTheMainWindowAndEscCloses)
 class TMeasuringCanvas : public THelpImageCanvas {
 public:
     using THelpImageCanvas::THelpImageCanvas;
-    std::vector<int> Lefts;
+    std::vector<int> Lefts, Rights;
     int Right = 0;
     void DrawChar(int x, int y, unsigned char ch) override
     {
         Lefts.push_back(x);
-        Right = std::max(Right, x + CharWidth(ch));
+        Rights.push_back(x + CharWidth(ch));
+        Right = std::max(Right, Rights.back());
         THelpImageCanvas::DrawChar(x, y, ch);
     }
 };
@@ -381,6 +382,7 @@ std::vector<std::size_t> CharsAfterTabs(const std::string& shown)
 
 TEST(ProgramHelpText, EveryRowFitsTheBoxAndTabColumnsHoldAtEveryCellSize)
 {
+    constexpr int MinColumnGap = 6;  // pixels between a column's text and the next tab stop
     const std::vector<std::string> lines(HelpLines.begin(), HelpLines.end());
     std::vector<std::vector<int>> leftsAt40;
     for (int c : {40, 50, 60}) {
@@ -392,16 +394,24 @@ TEST(ProgramHelpText, EveryRowFitsTheBoxAndTabColumnsHoldAtEveryCellSize)
                 continue;
             state.HelpLineIndex = static_cast<int>(i % 25);
             int right = 0;
-            std::vector<int> lefts;
+            std::vector<int> lefts, rights;
             {
                 TMeasuringCanvas canvas(image);
                 RenderHelpLine(state, canvas, lines[i]);
                 right = canvas.Right;
                 lefts = canvas.Lefts;
+                rights = canvas.Rights;
             }
             const std::string shown = DescrambleHelpLine(lines[i]);
             EXPECT_LE(right, image.width() - 10)
                 << "page " << i / 25 + 1 << " row " << i % 25 << " is too wide at cell size " << c << ": " << shown;
+            for (std::size_t k : CharsAfterTabs(shown)) {
+                if (k > 0 && k < lefts.size()) {
+                    EXPECT_GE(lefts[k] - rights[k - 1], MinColumnGap)
+                        << "page " << i / 25 + 1 << " row " << i % 25 << ": the column before a tab runs up to it at cell size "
+                        << c << ": " << shown;
+                }
+            }
             if (c == 40) {
                 leftsAt40.push_back(lefts);
                 continue;
