@@ -1,6 +1,7 @@
 #include "HelpSource.h"
 
 #include <cstdint>
+#include <cstdio>
 #include <map>
 #include <optional>
 #include <string_view>
@@ -63,7 +64,9 @@ std::optional<std::string> ToLatin1(std::string_view utf8, std::string& error)
             return std::nullopt;
         }
         if (cp > 0xFF) {
-            error = "character U+" + std::to_string(cp) + " is not in Latin-1";
+            char code[16];
+            std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(cp));
+            error = std::string("character ") + code + " is not in Latin-1";
             return std::nullopt;
         }
         if (cp < 0x20 || (cp >= 0x7F && cp < 0xA0)) {
@@ -126,7 +129,7 @@ THelpCompileResult CompileHelpSource(std::span<const THelpSourceFile> files)
     std::vector<TSourcePage> pages;
 
     for (const THelpSourceFile& file : files) {
-        std::size_t start = 0;
+        std::size_t start = file.Text.starts_with("\xEF\xBB\xBF") ? 3 : 0;  // a byte order mark
         int lineNumber = 0;
         while (start < file.Text.size()) {
             std::size_t end = file.Text.find('\n', start);
@@ -237,6 +240,6 @@ std::string GenerateHelpLinesSource(const std::vector<std::string>& shownLines,
     out +=
         "};\n\n"
         "}  // namespace\n\n"
-        "const std::span<const std::string_view> HelpLines{storedLines};\n";
+        "constinit const std::span<const std::string_view> HelpLines{storedLines};\n";
     return out;
 }

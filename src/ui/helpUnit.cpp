@@ -73,9 +73,9 @@ THelpImageCanvas::~THelpImageCanvas() = default;
 void THelpImageCanvas::SetFont(int height, bool bold)
 {
     font_ = FontOfHeight(QStringLiteral("Arial"), height, bold);
-    const QFontMetrics metrics(font_);
-    ascent_ = metrics.ascent();
-    cellHeight_ = metrics.height();
+    metrics_ = QFontMetrics(font_);
+    ascent_ = metrics_.ascent();
+    cellHeight_ = metrics_.height();
     painter_->setFont(font_);
 }
 
@@ -96,7 +96,7 @@ void THelpImageCanvas::DrawChar(int x, int y, unsigned char ch)
 
 int THelpImageCanvas::CharWidth(unsigned char ch)
 {
-    return QFontMetrics(font_).horizontalAdvance(QChar(static_cast<char16_t>(ch)));
+    return metrics_.horizontalAdvance(QChar(static_cast<char16_t>(ch)));
 }
 
 void THelpImageCanvas::Line(int x1, int y1, int x2, int y2, TColor color, int width)
@@ -253,7 +253,10 @@ void TinfoForm::helpboxPaint()
 
 void TinfoForm::RenderHelpPage()
 {
+    // A page is drawn on a cleared box: a band lit before is gone with it.
     hoverRow_ = 0;
+    savedBand_ = QImage();
+    savedRow_ = 0;
     {
         THelpImageCanvas canvas(helpbox->Image());
         ::RenderHelpPage(render_, canvas, std::span<const std::string>(ListBox1), helpPage_);
@@ -279,12 +282,14 @@ void TinfoForm::HighlightRow(int row, bool on)
     QPainter p(&image);
     if (on) {
         savedBand_ = image.copy(band);
+        savedRow_ = row;
         p.setCompositionMode(QPainter::RasterOp_SourceOrNotDestination);
         p.fillRect(band, ToQColor(HighlightColor));
-    } else if (!savedBand_.isNull()) {
+    } else if (row == savedRow_) {
         p.setCompositionMode(QPainter::CompositionMode_Source);
         p.drawImage(band.topLeft(), savedBand_);
         savedBand_ = QImage();
+        savedRow_ = 0;
     }
     helpbox->update(band);
 }

@@ -7,6 +7,7 @@
 
 #include <QDialog>
 #include <QFont>
+#include <QFontMetrics>
 #include <QImage>
 #include <QPoint>
 #include <cstdint>
@@ -39,6 +40,7 @@ private:
     QImage& image_;
     std::unique_ptr<QPainter> painter_;
     QFont font_;
+    QFontMetrics metrics_{font_};
     int ascent_ = 0;
     int cellHeight_ = 0;
     bool opaque_ = false;
@@ -125,5 +127,6 @@ private:
     std::uint8_t helpPageCount_ = 1;
     int hoverRow_ = 0;
     std::uint8_t turnDirection_ = 1;
-    QImage savedBand_;  // the pixels under the highlighted row
+    QImage savedBand_;  // the pixels under the highlighted row ...
+    int savedRow_ = 0;  // ... of this row, 0 for none
 };

@@ -26,7 +26,7 @@ bool HasError(const THelpCompileResult& r, const std::string& part)
 TEST(HelpSource, PagesArePaddedTo25LinesAndLinksBecomePageNumbers)
 {
     const THelpCompileResult r = Compile(
-        "% een opmerking\n"
+        "\xEF\xBB\xBF% een opmerking, na een byte order mark\n"
         "\n"
         "=== begin === Inhoud \\F blijft\r\n"
         "\\I{slot}\\TNaar het slot\n"
@@ -62,7 +62,7 @@ TEST(HelpSource, RefusesWhatTheViewerCannotShow)
         {"=== a === A\n" + rows24 + "rij 25\n=== b === B\n", "has 25 rows"},
         {"=== a === A\n" + std::string(256, 'x') + "\n", "256 characters"},
         {"=== a === A\n\\I{a}" + std::string(253, 'x') + "\n", "256 characters"},
-        {"=== a === A\nprijs 5 \xE2\x82\xAC\n", "not in Latin-1"},
+        {"=== a === A\nprijs 5 \xE2\x82\xAC\n", "U+20AC is not in Latin-1"},
         {"=== a === A\ntab\there\n", "control character"},
         {"=== a === A\nkapot \xC3\n", "invalid UTF-8"},
         {"=== a === A\n\\I{nergens}\n", "unknown page \"nergens\""},
@@ -133,7 +133,7 @@ TEST(HelpSource, TheGeneratedFileHoldsTheScrambledLines)
 {
     std::vector<std::string> shown = {"Titel met \\ en \"", std::string(200, 'y'), "", "r\xE9gel"};
     const std::string source = GenerateHelpLinesSource(shown, {"een"});
-    EXPECT_NE(source.find("const std::span<const std::string_view> HelpLines"), std::string::npos);
+    EXPECT_NE(source.find("constinit const std::span<const std::string_view> HelpLines"), std::string::npos);
     EXPECT_NE(source.find("// page 1: een"), std::string::npos);
     const std::vector<std::string> stored = LiteralsOf(source);
     ASSERT_EQ(stored.size(), shown.size());
