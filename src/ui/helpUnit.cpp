@@ -1,0 +1,424 @@
+#include "ui/helpUnit.h"
+
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QTimer>
+#include <span>
+
+#include "help/HelpLines.h"
+#include "help/HelpPages.h"
+#include "ui/FontHeight.h"
+#include "ui/QtColor.h"
+
+namespace {
+
+constexpr TColor SubTitleColor = 0xFF0000;   // blue
+constexpr TColor BevelLight = 0xF0F0F0;
+constexpr TColor HighlightColor = 0xA00000;  // dark blue, merged as pen OR NOT pixel
+constexpr int RepeatInterval = 500;          // ms between repeated page turns
+constexpr int BoxMargin = 10;                // ClearHelpBox and the highlight keep off it
+
+// T(c * f) for f in hundredths: the exact product truncated toward zero.
+constexpr int Trunc100(int c, int hundredths) { return c * hundredths / 100; }
+
+std::vector<std::string> ProgramHelpLines()
+{
+    return {HelpLines.begin(), HelpLines.end()};
+}
+
+int Sign(int v) { return (v > 0) - (v < 0); }
+
+// A line from (x1, y1) up to, not including, (x2, y2). Lines along an axis are filled as
+// rectangles with the pen centred on the line: width 2 covers the pixel row (or column)
+// before the line and the line's own.
+void DrawLineExclusive(QPainter& p, int x1, int y1, int x2, int y2, const QColor& color, int width)
+{
+    if (x1 == x2 && y1 == y2)
+        return;
+    const int w = width < 1 ? 1 : width;
+    const int before = w / 2;
+    if (y1 == y2) {
+        const int left = x2 > x1 ? x1 : x2 + 1;
+        const int right = x2 > x1 ? x2 : x1 + 1;
+        p.fillRect(QRect(left, y1 - before, right - left, w), color);
+        return;
+    }
+    if (x1 == x2) {
+        const int top = y2 > y1 ? y1 : y2 + 1;
+        const int bottom = y2 > y1 ? y2 : y1 + 1;
+        p.fillRect(QRect(x1 - before, top, w, bottom - top), color);
+        return;
+    }
+    QPen pen(color, w, Qt::SolidLine, Qt::FlatCap);
+    p.setPen(pen);
+    p.drawLine(x1, y1, x2 - Sign(x2 - x1), y2 - Sign(y2 - y1));
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// THelpImageCanvas
+
+THelpImageCanvas::THelpImageCanvas(QImage& image) : image_(image), painter_(std::make_unique<QPainter>(&image_))
+{
+}
+
+THelpImageCanvas::~THelpImageCanvas() = default;
+
+void THelpImageCanvas::SetFont(int height, bool bold)
+{
+    font_ = FontOfHeight(QStringLiteral("Arial"), height, bold);
+    metrics_ = QFontMetrics(font_);
+    ascent_ = metrics_.ascent();
+    cellHeight_ = metrics_.height();
+    painter_->setFont(font_);
+}
+
+void THelpImageCanvas::SetTextBackground(bool opaque, TColor color)
+{
+    opaque_ = opaque;
+    background_ = color;
+}
+
+void THelpImageCanvas::DrawChar(int x, int y, unsigned char ch)
+{
+    const QString text(QChar(static_cast<char16_t>(ch)));
+    if (opaque_)
+        painter_->fillRect(QRect(x, y, CharWidth(ch), cellHeight_), ToQColor(background_));
+    painter_->setPen(ToQColor(HelpTextColor));
+    painter_->drawText(x, y + ascent_, text);
+}
+
+int THelpImageCanvas::CharWidth(unsigned char ch)
+{
+    return metrics_.horizontalAdvance(QChar(static_cast<char16_t>(ch)));
+}
+
+void THelpImageCanvas::Line(int x1, int y1, int x2, int y2, TColor color, int width)
+{
+    DrawLineExclusive(*painter_, x1, y1, x2, y2, ToQColor(color), width);
+}
+
+// ---------------------------------------------------------------------------------------------
+// THelpBox
+
+THelpBox::THelpBox(TinfoForm& form, QWidget* parent) : QWidget(parent), form_(form)
+{
+    setObjectName(QStringLiteral("helpbox"));
+    setMouseTracking(true);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void THelpBox::RequestFullPaint()
+{
+    fullPaintPending_ = true;
+    update();
+}
+
+QImage& THelpBox::Image()
+{
+    if (image_.size() != size()) {
+        image_ = QImage(size(), QImage::Format_RGB32);
+        image_.fill(ToQColor(HelpPageColor));
+        fullPaintPending_ = true;
+    }
+    return image_;
+}
+
+void THelpBox::paintEvent(QPaintEvent* event)
+{
+    if (fullPaintPending_) {
+        fullPaintPending_ = false;
+        form_.helpboxPaint();
+    }
+    QPainter p(this);
+    p.drawImage(event->rect(), Image(), event->rect());
+}
+
+void THelpBox::mouseMoveEvent(QMouseEvent* event)
+{
+    form_.helpboxMouseMove(static_cast<int>(event->position().y()));
+}
+
+void THelpBox::mousePressEvent(QMouseEvent*)
+{
+    form_.helpboxMouseDown();
+}
+
+// ---------------------------------------------------------------------------------------------
+// TinfoForm
+
+TinfoForm::TinfoForm(int cellSize, QWidget* parent) : TinfoForm(cellSize, ProgramHelpLines(), parent) {}
+
+TinfoForm::TinfoForm(int cellSize, std::vector<std::string> storedLines, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                          Qt::MSWindowsFixedSizeDialogHint),
+      cellSize_(cellSize),
+      ListBox1(std::move(storedLines))
+{
+    FormCreate();
+}
+
+void TinfoForm::FormCreate()
+{
+    const int c = cellSize_;
+    setWindowTitle(QStringLiteral("SUDOKU - help / informatie"));
+
+    subTitle = new QLabel(this);
+    subTitle->setObjectName(QStringLiteral("subTitle"));
+    subTitle->setGeometry(10, 5, 10 * c, Trunc100(c, 60));
+    const int titleFontHeight = Trunc100(c, 50);
+    subTitle->setFont(FontOfHeight(QStringLiteral("Arial"), titleFontHeight, true));
+    QPalette titlePal = subTitle->palette();
+    titlePal.setColor(QPalette::WindowText, ToQColor(SubTitleColor));
+    subTitle->setPalette(titlePal);
+
+    helpbox = new THelpBox(*this, this);
+    helpbox->setGeometry(10, subTitle->y() + subTitle->height() + c / 4, 13 * c, 9 * c);
+
+    pageNrDisplay = new QLabel(this);
+    pageNrDisplay->setObjectName(QStringLiteral("pageNrDisplay"));
+    pageNrDisplay->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    pageNrDisplay->setLineWidth(1);
+    pageNrDisplay->setAlignment(Qt::AlignCenter);
+    pageNrDisplay->setFont(FontOfHeight(QStringLiteral("Arial"), titleFontHeight, true));
+    const int pageNrWidth = Trunc100(c, 75);
+    pageNrDisplay->setGeometry(helpbox->x() + helpbox->width() - pageNrWidth, 5, pageNrWidth, subTitle->height());
+    pageNrDisplay->installEventFilter(this);
+
+    page1Btn = new QPushButton(QStringLiteral("1"), this);
+    page1Btn->setObjectName(QStringLiteral("page1Btn"));
+    page1Btn->setFocusPolicy(Qt::NoFocus);
+    page1Btn->setAutoDefault(false);
+    page1Btn->setDefault(false);
+    page1Btn->setFont(FontOfHeight(QStringLiteral("Arial"), titleFontHeight));
+    const int side = subTitle->height();
+    page1Btn->setGeometry(pageNrDisplay->x() - side - c / 2, 5, side, side);
+    connect(page1Btn, &QPushButton::clicked, this, &TinfoForm::page1BtnClick);
+
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(RepeatInterval);
+    connect(Timer1, &QTimer::timeout, this, &TinfoForm::Timer1Timer);
+
+    setFixedSize(helpbox->x() + helpbox->width() + c / 2, helpbox->y() + helpbox->height() + c / 2);
+
+    render_.Heights = HelpFontHeightsFor(c);
+    helpPageCount_ = ::HelpPageCount(ListBox1.size());
+    pageNrDisplay->setAutoFillBackground(true);
+    QPalette pagePal = pageNrDisplay->palette();
+    pagePal.setColor(QPalette::Window, ToQColor(HelpPageColor));
+    pageNrDisplay->setPalette(pagePal);
+    ShowPageNumber();
+}
+
+int TinfoForm::ShowHelpWindow(QPoint mainWindowTopLeft)
+{
+    helpPage_ = 1;
+    ShowPageNumber();
+    move(mainWindowTopLeft + QPoint(20, 20));
+    helpbox->RequestFullPaint();
+    return exec();
+}
+
+void TinfoForm::ShowPageNumber()
+{
+    pageNrDisplay->setText(QString::number(helpPage_));
+}
+
+// ---- drawing ----------------------------------------------------------------------------------
+
+void TinfoForm::helpboxPaint()
+{
+    QImage& image = helpbox->Image();
+    const int w = image.width(), h = image.height();
+    {
+        QPainter p(&image);
+        p.fillRect(QRect(0, 0, w, h), ToQColor(HelpPageColor));
+        // Sunken bevel: black over the top and left edges, light grey over bottom and right.
+        const QColor dark = ToQColor(0x000000), light = ToQColor(BevelLight);
+        for (int i = 0; i < 3; ++i) {
+            DrawLineExclusive(p, w - 1 - i, i, i, i, dark, 1);
+            DrawLineExclusive(p, i, i, i, h - 1 - i, dark, 1);
+            DrawLineExclusive(p, i, h - 1 - i, w - 1 - i, h - 1 - i, light, 1);
+            DrawLineExclusive(p, w - 1 - i, h - 1 - i, w - 1 - i, i, light, 1);
+        }
+    }
+    RenderHelpPage();
+}
+
+void TinfoForm::RenderHelpPage()
+{
+    // A page is drawn on a cleared box: a band lit before is gone with it.
+    hoverRow_ = 0;
+    savedBand_ = QImage();
+    savedRow_ = 0;
+    {
+        THelpImageCanvas canvas(helpbox->Image());
+        ::RenderHelpPage(render_, canvas, std::span<const std::string>(ListBox1), helpPage_);
+    }
+    subTitle->setText(QString::fromLatin1(render_.SubTitle.data(), static_cast<qsizetype>(render_.SubTitle.size())));
+    helpbox->update();
+}
+
+void TinfoForm::ClearHelpBox()
+{
+    QImage& image = helpbox->Image();
+    QPainter p(&image);
+    p.fillRect(QRect(BoxMargin, BoxMargin, image.width() - 2 * BoxMargin, image.height() - 2 * BoxMargin),
+               ToQColor(HelpPageColor));
+    helpbox->update();
+}
+
+void TinfoForm::HighlightRow(int row, bool on)
+{
+    QImage& image = helpbox->Image();
+    const int rowHeight = render_.Heights.NormalHeight;
+    const QRect band(BoxMargin, row * rowHeight, image.width() - 2 * BoxMargin, rowHeight);
+    QPainter p(&image);
+    if (on) {
+        savedBand_ = image.copy(band);
+        savedRow_ = row;
+        p.setCompositionMode(QPainter::RasterOp_SourceOrNotDestination);
+        p.fillRect(band, ToQColor(HighlightColor));
+    } else if (row == savedRow_) {
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+        p.drawImage(band.topLeft(), savedBand_);
+        savedBand_ = QImage();
+        savedRow_ = 0;
+    }
+    helpbox->update(band);
+}
+
+// ---- page turning -----------------------------------------------------------------------------
+
+void TinfoForm::TurnPage(int direction)
+{
+    if (direction != 0)
+        turnDirection_ = static_cast<std::uint8_t>(direction);
+    if (turnDirection_ == 1 && helpPage_ < helpPageCount_)
+        ++helpPage_;
+    else if (turnDirection_ == 2 && helpPage_ > 1)
+        --helpPage_;
+    else
+        return;
+    ClearHelpBox();
+    ShowPageNumber();
+    RenderHelpPage();
+}
+
+void TinfoForm::GoToFirstPage()
+{
+    ClearHelpBox();
+    helpPage_ = 1;
+    ShowPageNumber();
+    RenderHelpPage();
+}
+
+// ---- events -----------------------------------------------------------------------------------
+
+void TinfoForm::helpboxMouseMove(int y)
+{
+    const int row = y / render_.Heights.NormalHeight;
+    if (row == hoverRow_)
+        return;
+    if (hoverRow_ != 0) {
+        HighlightRow(hoverRow_, false);
+        hoverRow_ = 0;
+    }
+    if (row >= 1 && row <= HelpBodyRows && render_.HelpLinks[row] != 0) {
+        HighlightRow(row, true);
+        hoverRow_ = row;
+    }
+}
+
+void TinfoForm::helpboxMouseDown()
+{
+    if (hoverRow_ == 0)
+        return;
+    helpPage_ = render_.HelpLinks[hoverRow_];
+    ClearHelpBox();
+    RenderHelpPage();
+    ShowPageNumber();
+}
+
+void TinfoForm::pageNrDisplayMouseDown(Qt::MouseButton button)
+{
+    TurnPage(button == Qt::RightButton ? 2 : 1);
+    Timer1->start();
+}
+
+void TinfoForm::pageNrDisplayMouseUp()
+{
+    Timer1->stop();
+}
+
+void TinfoForm::Timer1Timer()
+{
+    TurnPage(0);
+}
+
+void TinfoForm::page1BtnClick()
+{
+    GoToFirstPage();
+}
+
+void TinfoForm::FormKeyDown(int qtKey)
+{
+    switch (qtKey) {
+    case Qt::Key_PageUp:
+        TurnPage(2);
+        break;
+    case Qt::Key_PageDown:
+        TurnPage(1);
+        break;
+    case Qt::Key_Home:
+        GoToFirstPage();
+        break;
+    default:
+        break;
+    }
+}
+
+void TinfoForm::FormKeyPress(int ch)
+{
+    if (ch == 27)
+        accept();
+}
+
+void TinfoForm::keyPressEvent(QKeyEvent* event)
+{
+    FormKeyDown(event->key());
+    if (event->key() == Qt::Key_Escape)
+        FormKeyPress(27);
+    event->accept();
+}
+
+bool TinfoForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == pageNrDisplay) {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:  // the second press of a quick double click
+            pageNrDisplayMouseDown(static_cast<QMouseEvent*>(event)->button());
+            return true;
+        case QEvent::MouseButtonRelease:
+            pageNrDisplayMouseUp();
+            return true;
+        default:
+            break;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void TinfoForm::done(int result)
+{
+    // A button still held on the page number must not go on turning pages of a closed window.
+    Timer1->stop();
+    QDialog::done(result);
+}
