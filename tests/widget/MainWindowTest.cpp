@@ -2,9 +2,12 @@
 // button arrays write and say, and the game played through the window's own events.
 
 #include <QCheckBox>
+#include <QFile>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -445,6 +448,26 @@ TEST(MainWindow, SlotButtonsHoldTheBoardAndShowASmallSudokuWhileDown)
     EXPECT_EQ(slotBar->GetBtnStatus(1), stFlat);
     EXPECT_EQ(form.printSlots[2].Digit(1, 1), 0);
     EXPECT_EQ(w.StatusText(), QStringLiteral("printer pagina gewist"));
+}
+
+TEST(MainWindow, PrintButtonPrintsTheSlotsThatAreDown)
+{
+    Window w(40);
+    TForm1& form = w.form;
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString pdf = dir.filePath(QStringLiteral("page.pdf"));
+    form.pagePrinter.Printer().setOutputFileName(pdf);  // never a real printer in a test
+
+    w.MoveTo(form.printbtn, form.printbtn->rect().center());
+    w.Click();
+    EXPECT_FALSE(QFile::exists(pdf)) << "no slot down, nothing printed";
+
+    w.ClickBtn(form.WexArrayBtn3, 0);
+    w.MoveTo(form.printbtn, form.printbtn->rect().center());
+    w.Click();
+    EXPECT_EQ(w.StatusText(), QStringLiteral("Sudoku puzzels naar printer gezonden"));
+    EXPECT_GT(QFileInfo(pdf).size(), 0);
 }
 
 // ---- the game through the window -------------------------------------------------------------
