@@ -28,7 +28,7 @@ constexpr TColor WindowTextColor = 0x000000;        // the text of the board, st
 constexpr TColor StatusLineBackground = 0xE0FFE0;   // pale green
 constexpr TColor SlotFaceColor = 0xF0F0F0;
 constexpr TColor LinkHoverColor = 0x0000FF;         // red
-constexpr TColor LinkVisitedColor = 0xFF0000;       // blue, once the pointer has left the label
+constexpr TColor LinkLeftColor = 0xFF0000;       // blue, once the pointer has been on the label
 constexpr TColor PrintBtnColor = 0xFF0000;          // blue
 constexpr TColor EraseBtnColor = 0x0000FF;          // red
 constexpr TColor SetupBtnColor = 0x808080;          // grey
@@ -481,7 +481,7 @@ void TForm1::wexmoorlabelMouseEnter()
 
 void TForm1::wexmoorlabelMouseLeave()
 {
-    SetTextColor(wexmoorlabel, QPalette::WindowText, LinkVisitedColor);
+    SetTextColor(wexmoorlabel, QPalette::WindowText, LinkLeftColor);
     game_.Status.ShowStatus(scRestore, "");
 }
 

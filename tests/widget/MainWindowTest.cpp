@@ -7,6 +7,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -122,6 +123,22 @@ TEST(MainWindow, StartsWithTheWelcomeTextInBlackOnPaleGreen)
     EXPECT_EQ(w.game().GameState, gsIdle);
     EXPECT_FALSE(form.Timer1->isActive());
     EXPECT_EQ(form.Timer1->interval(), 333);
+}
+
+// A long command writes its "please wait" first: the text must be on the screen before the
+// command goes on, without waiting for the event loop.
+TEST(MainWindow, TheStatusLineIsShownAtOnce)
+{
+    Window w(50);
+    QCoreApplication::processEvents();
+    w.form.Status().ShowStatus(scError, "even geduld a.u.b");
+    const QRect line = w.form.StaticText1->geometry();
+    const QImage screen = w.form.screen()->grabWindow(w.form.winId()).toImage();
+    int red = 0;
+    for (int y = line.top(); y <= line.bottom(); ++y)
+        for (int x = line.left(); x <= line.right(); ++x)
+            red += Px(screen, x, y) == Rgb(0x0000FF);
+    EXPECT_GT(red, 10);
 }
 
 TEST(MainWindow, CellSizeFollowsTheScreenWidth)
@@ -597,8 +614,13 @@ TEST(MainWindow, SolvingByKeysMouseHintsAndUndoEndsInTheSolution)
     w.ClickBtn(form.WexArrayBtn2, abHints);
     w.ClickBtn(form.WexArrayBtn2, abFillOne);
     EXPECT_EQ(CountFilled(w.game().Board), 78);
+    // Esc stops the timed run after its first digit; pressed again, it runs to the end.
     w.ClickBtn(form.WexArrayBtn2, abFillAll);
     EXPECT_EQ(form.Timer1->interval(), 500);
+    QTest::keyClick(&form, Qt::Key_Escape);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !form.Timer1->isActive(); }, 2000));
+    EXPECT_EQ(CountFilled(w.game().Board), 79);
+    w.ClickBtn(form.WexArrayBtn2, abFillAll);
     EXPECT_TRUE(QTest::qWaitFor([&] { return w.game().GameState == gsSolved; }, 5000));
     EXPECT_EQ(RowsOf(w.game().Board), RowsOf(EasySolution));
     EXPECT_EQ(w.StatusText(), QStringLiteral("oplossing gevonden"));
