@@ -8,39 +8,11 @@
 #include <cmath>
 
 #include "ui/QtColor.h"
+#include "ui/VclCanvas.h"
 
 namespace {
 
 int Byte(int v) { return std::clamp(v, 0, 255); }
-
-// A chain of lines in the classic canvas manner: each line runs from the pen position up to,
-// not including, its end point, and the next one continues from there. The control only draws
-// horizontal and vertical lines, which are exact as one-pixel-wide fills.
-class PenChain {
-public:
-    explicit PenChain(QPainter& painter) : painter_(painter) {}
-    void SetColor(const QColor& color) { color_ = color; }
-    void MoveTo(int x, int y) { pos_ = QPoint(x, y); }
-    void LineTo(int x, int y)
-    {
-        Q_ASSERT(x == pos_.x() || y == pos_.y());
-        QRect run;
-        if (y == pos_.y()) {
-            // Columns from pos_.x() toward x, x left out.
-            run = x > pos_.x() ? QRect(pos_.x(), y, x - pos_.x(), 1) : QRect(x + 1, y, pos_.x() - x, 1);
-        } else {
-            run = y > pos_.y() ? QRect(x, pos_.y(), 1, y - pos_.y()) : QRect(x, y + 1, 1, pos_.y() - y);
-        }
-        if (!run.isEmpty())
-            painter_.fillRect(run, color_);
-        pos_ = QPoint(x, y);
-    }
-
-private:
-    QPainter& painter_;
-    QColor color_;
-    QPoint pos_;
-};
 
 // Fills the pixels whose centres lie inside a rectangle with rounded corners: the box runs from
 // (x0, y0) to (x1, y1) in continuous coordinates and its corners are quarter ellipses of the given
@@ -332,7 +304,7 @@ void TWexArrayBtn::DrawBtn(int BtnNr, TBtnStatus look)
         const int left = r.x(), top = r.y(), right = r.x() + r.width(), bottom = r.y() + r.height();
         if (btnShape_ == bs3D) {
             p.fillRect(r, face);
-            PenChain pen(p);
+            TPenChain pen(p);
             for (int i = 0; i < btnEdge_; ++i) {
                 pen.SetColor(first);
                 pen.MoveTo(right - 1 - i, top + i);
@@ -377,7 +349,7 @@ void TWexArrayBtn::Paint()
         canvas_.fillRect(rect(), Color());
         if (border_ > 0) {
             const int w = width(), h = height();
-            PenChain pen(canvas_);
+            TPenChain pen(canvas_);
             pen.SetColor(ToQColor(btnShape_ == bs3D ? colorScheme_->LightEdge : colorScheme_->UpEdge));
             pen.MoveTo(w - 1, 0);
             pen.LineTo(0, 0);

@@ -10,6 +10,7 @@
 
 #include "ui/FontHeight.h"
 #include "ui/QtColor.h"
+#include "ui/VclCanvas.h"
 
 namespace {
 
@@ -38,41 +39,6 @@ constexpr TColor KindColors[3] = {
 };
 
 const QRgb TransparentPixel = qRgb(0, 0, 0);
-
-// Lines as the board is drawn: from the pen position up to, but not including, the end
-// point, each one continuing where the last ended. Only horizontal and vertical lines occur;
-// they are filled as one-pixel rectangles, which is exact.
-class TPenChain {
-public:
-    explicit TPenChain(QPainter& painter) : painter_(painter) {}
-
-    void MoveTo(int x, int y)
-    {
-        x_ = x;
-        y_ = y;
-    }
-
-    void LineTo(int x, int y, const QColor& color)
-    {
-        Q_ASSERT(x == x_ || y == y_);
-        if (y == y_ && x != x_)
-            painter_.fillRect(x > x_ ? QRect(x_, y_, x - x_, 1) : QRect(x + 1, y_, x_ - x, 1), color);
-        else if (x == x_ && y != y_)
-            painter_.fillRect(y > y_ ? QRect(x_, y_, 1, y - y_) : QRect(x_, y + 1, 1, y_ - y), color);
-        MoveTo(x, y);
-    }
-
-private:
-    QPainter& painter_;
-    int x_ = 0;
-    int y_ = 0;
-};
-
-// Writes text with the top-left corner of its character cell at (x, y).
-void TextOut(QPainter& painter, int x, int y, const QString& text)
-{
-    painter.drawText(x, y + QFontMetrics(painter.font()).ascent(), text);
-}
 
 // Copies the from rectangle of src pixel for pixel to dst with its top-left at at.
 void CopyPixels(QImage& dst, QPoint at, const QImage& src, const QRect& from)

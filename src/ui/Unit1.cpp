@@ -1,111 +1,529 @@
 #include "ui/Unit1.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QDesktopServices>
+#include <QFontMetrics>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QPainter>
+#include <QPushButton>
 #include <QScreen>
+#include <QTimer>
+#include <QUrl>
 
+#include "ui/BoardView.h"
 #include "ui/FontHeight.h"
+#include "ui/KeyMap.h"
+#include "ui/LinkLabel.h"
+#include "ui/Logo.h"
 #include "ui/QtColor.h"
+#include "ui/VclCanvas.h"
 
 namespace {
 
-constexpr TColor WindowFontColor = 0x800000;  // navy
-constexpr TColor StatusLineBackground = 0xE0FFE0;
+constexpr TColor WindowFontColor = 0x800000;        // navy
+constexpr TColor WindowTextColor = 0x000000;        // the text of the board, status line and buttons
+constexpr TColor StatusLineBackground = 0xE0FFE0;   // pale green
+constexpr TColor SlotFaceColor = 0xF0F0F0;
+constexpr TColor LinkHoverColor = 0x0000FF;         // red
+constexpr TColor LinkLeftColor = 0xFF0000;       // blue, once the pointer has been on the label
+constexpr TColor PrintBtnColor = 0xFF0000;          // blue
+constexpr TColor EraseBtnColor = 0x0000FF;          // red
+constexpr TColor SetupBtnColor = 0x808080;          // grey
 
-// T(c * f) for f given in tenths or hundredths: the exact product truncated toward zero.
-constexpr int Trunc100(int c, int hundredths) { return c * hundredths / 100; }
+const QString Arial = QStringLiteral("Arial");
+const QString Label1Caption = QStringLiteral("spel --> printer pagina");
+
+QString Q(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
+
+QRect ToQRect(const TRect& r) { return QRect(r.Left, r.Top, r.Width(), r.Height()); }
+
+void SetTextColor(QWidget* widget, QPalette::ColorRole role, TColor color)
+{
+    QPalette pal = widget->palette();
+    pal.setColor(role, ToQColor(color));
+    widget->setPalette(pal);
+}
+
+// A flat push button that, like the speed buttons of old, never takes the keyboard focus.
+QPushButton* FlatButton(QWidget* parent, const QString& caption, int fontHeight, bool bold, TColor color)
+{
+    auto* button = new QPushButton(caption, parent);
+    button->setFlat(true);
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setFont(FontOfHeight(Arial, fontHeight, bold));
+    SetTextColor(button, QPalette::ButtonText, color);
+    return button;
+}
 
 }  // namespace
 
-TForm1::TForm1(int cellSize, QWidget* parent)
+TForm1::TForm1(int cellSize, std::string commandLineFile, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint),
-      cellSize_(cellSize)
+      OpenWebAddress([](const QString& address) { QDesktopServices::openUrl(QUrl(address)); }),
+      cellSize_(cellSize),
+      commandLineFile_(std::move(commandLineFile))
 {
+    // Step 1: the cell size from the screen width.
     if (cellSize_ == 0) {
         const QScreen* screen = QGuiApplication::primaryScreen();
         cellSize_ = CellSizeForScreenWidth(screen ? screen->geometry().width() : 1024);
     }
     FormCreate();
+    qApp->installEventFilter(this);
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1()
+{
+    FormDestroy();
+}
 
+// The layout, in the order of its steps: every size and position follows from the cell size
+// (ComputeMainLayout); only the heights of the two labels and the logo are measured first.
 void TForm1::FormCreate()
 {
     const int c = cellSize_;
+    game_.CellSize = c;
+    const TMainFontHeights fonts = MainFontHeights(c);
+
+    TMeasuredSizes measured;
+    const QFontMetrics label1Metrics(FontOfHeight(Arial, fonts.Label1));
+    measured.Label1Width = label1Metrics.horizontalAdvance(Label1Caption);
+    measured.Label1Height = label1Metrics.height();
+    measured.LogoWidth = LogoWidth;
+    measured.LogoHeight = LogoHeight;
+    QFont wexmoorFont = FontOfHeight(Arial, fonts.WexmoorLabel);
+    wexmoorFont.setUnderline(true);
+    const QFontMetrics wexmoorMetrics(wexmoorFont);
+    measured.WexmoorWidth = wexmoorMetrics.horizontalAdvance(Q(WebsiteHost));
+    measured.WexmoorHeight = wexmoorMetrics.height();
+    layout_ = ComputeMainLayout(c, measured);
+    const TMainLayout& l = layout_;
+
+    // The window: title, button-face background, Arial in navy.
     setWindowTitle(QStringLiteral("Zifferon"));
-    QFont windowFont(QStringLiteral("Arial"));
-    setFont(windowFont);
     QPalette pal = palette();
+    pal.setColor(QPalette::Window, pal.color(QPalette::Button));
     pal.setColor(QPalette::WindowText, ToQColor(WindowFontColor));
     setPalette(pal);
 
-    // Command bar: eight buttons of T(1.75c) x c with 5 pixels between them, at (10, 10).
-    const int barLeft = 10, barTop = 10;
-    const int btnWidth = Trunc100(c, 175), spacing = 5;
-    const int barWidth = 8 * (btnWidth + spacing) - spacing;
-    const int barHeight = c;
-    const int clientWidth = barLeft + barWidth + c / 2;
+    // Step 2: the board view with its three pictures; the window font's face.
+    PaintBox1 = new TBoardView(c, this);
+    PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
+    PaintBox1->OnFirstPaint = [this] { FirstPaint(); };
+    PaintBox1->OnRepaint = [this] { game_.RepaintBoard(); };
+    PaintBox1->OnMouseDown = [this](Qt::MouseButton button, int x, int y) {
+        game_.PaintBox1MouseDown(static_cast<int>(button), x, y);
+    };
+    setFont(QFont(Arial));
 
-    // Board: 9c + 1 square, left edge under command button 1.
-    const int boardSize = 9 * c + 1;
-    const int boardLeft = barLeft + (btnWidth + spacing) + 2 * spacing;
-    const int boardTop = barTop + barHeight + c / 2 + 10;
+    // Step 3: the command bar.
+    WexArrayBtn1 = new TWexArrayBtn(this);
+    WexArrayBtn1->setObjectName(QStringLiteral("WexArrayBtn1"));
+    WexArrayBtn1->SetRows(1);
+    WexArrayBtn1->SetColumns(CommandBtnCount);
+    WexArrayBtn1->SetBtnShape(bsFlat);
+    WexArrayBtn1->SetBorder(ArrayBorder);
+    WexArrayBtn1->SetBtnSpacing(ArrayBtnSpacing);
+    WexArrayBtn1->SetBtnEdge(1);
+    WexArrayBtn1->move(l.CommandBar.Left, l.CommandBar.Top);
+    WexArrayBtn1->CanvasFont().setFamily(Arial);
+    WexArrayBtn1->SetCanvasTextColor(ToQColor(WindowTextColor));
+    WexArrayBtn1->SetBtnWidth(l.CommandBtnWidth);
+    WexArrayBtn1->SetBtnHeight(l.CommandBtnHeight);
+    WexArrayBtn1->SetColors(CommandBarColors);
+    WexArrayBtn1->SetBtnMode(cbErase, bmPush);
+    WexArrayBtn1->SetBtnMode(cbRestore, bmPush);
+    WexArrayBtn1->onBtnChange = [this](TWexArrayBtn*, int n, TBtnStatus status, Qt::MouseButton) {
+        game_.WexArrayBtn1BtnChange(n, status);
+    };
+    WexArrayBtn1->onBtnPaint = [this](TWexArrayBtn* sender, int n, TBtnStatus look) {
+        WexArrayBtn1BtnPaint(sender, n, look);
+    };
+    WexArrayBtn1->OnLeave = [this](TWexArrayBtn*) { WexArrayBtn1Leave(); };
 
+    // Steps 4 and 5: the client width; the board under command button 1.
+    PaintBox1->setGeometry(ToQRect(l.Board));
+
+    // Step 6: the status line.
     StaticText1 = new QLabel(this);
     StaticText1->setObjectName(QStringLiteral("StaticText1"));
     StaticText1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     StaticText1->setLineWidth(1);
     StaticText1->setAutoFillBackground(true);
-    const int statusHeight = Trunc100(c, 60);
-    StaticText1->setGeometry(boardLeft, boardTop + boardSize + 10, boardSize, statusHeight);
-    QPalette statusPal = StaticText1->palette();
-    statusPal.setColor(QPalette::Window, ToQColor(StatusLineBackground));
-    StaticText1->setPalette(statusPal);
-    StaticText1->setFont(FontOfHeight(QStringLiteral("Arial"), Trunc100(statusHeight, 80)));
+    StaticText1->setGeometry(ToQRect(l.StatusLine));
+    SetTextColor(StaticText1, QPalette::Window, StatusLineBackground);
+    SetTextColor(StaticText1, QPalette::WindowText, WindowTextColor);
+    StaticText1->setFont(FontOfHeight(Arial, l.Fonts.StatusLine));
     StaticText1->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    StaticText1->setTextFormat(Qt::PlainText);
 
-    const int clientHeight = StaticText1->y() + statusHeight + 10;
-    setFixedSize(clientWidth, clientHeight);
+    // Steps 7 and 8: the client height, fixed; the window centred on the screen.
+    setFixedSize(l.ClientWidth, l.ClientHeight);
+    CentreOnScreen();
 
-    status_.ShowStatus(scInfo, "welkom bij de Zifferon");
+    // Step 9: the solving-aid column.
+    WexArrayBtn2 = new TWexArrayBtn(this);
+    WexArrayBtn2->setObjectName(QStringLiteral("WexArrayBtn2"));
+    WexArrayBtn2->SetColumns(1);
+    WexArrayBtn2->SetBtnShape(bsFlat);
+    WexArrayBtn2->SetBorder(ArrayBorder);
+    WexArrayBtn2->SetBtnSpacing(ArrayBtnSpacing);
+    WexArrayBtn2->SetBtnEdge(1);
+    WexArrayBtn2->setFont(QFont(Arial));
+    WexArrayBtn2->SetRows(AidBtnCount);
+    WexArrayBtn2->move(l.AidColumn.Left, l.AidColumn.Top);
+    WexArrayBtn2->SetBtnHeight(l.AidBtnHeight);
+    WexArrayBtn2->SetBtnWidth(l.AidBtnWidth);
+    WexArrayBtn2->SetColors(AidColumnColors);
+    WexArrayBtn2->CanvasFont().setFamily(Arial);
+    WexArrayBtn2->SetCanvasTextColor(ToQColor(WindowTextColor));
+    WexArrayBtn2->SetBtnMode(abCandidates, bmToggle);
+    WexArrayBtn2->SetBtnGroup(abCandidates, 1);
+    WexArrayBtn2->SetBtnMode(abHints, bmToggle);
+    WexArrayBtn2->SetBtnGroup(abHints, 2);
+    for (int n = abFillOne; n <= abUndo; ++n)
+        WexArrayBtn2->SetBtnMode(n, bmPush);
+    WexArrayBtn2->onBtnChange = [this](TWexArrayBtn*, int n, TBtnStatus status, Qt::MouseButton) {
+        game_.WexArrayBtn2BtnChange(n, status);
+    };
+    WexArrayBtn2->onBtnPaint = [this](TWexArrayBtn* sender, int n, TBtnStatus look) {
+        WexArrayBtn2BtnPaint(sender, n, look);
+    };
+
+    // Step 10: the print-slot buttons, their bottom edge on the board's.
+    WexArrayBtn3 = new TWexArrayBtn(this);
+    WexArrayBtn3->setObjectName(QStringLiteral("WexArrayBtn3"));
+    WexArrayBtn3->SetRows(SlotBtnCount);
+    WexArrayBtn3->SetColumns(1);
+    WexArrayBtn3->SetBtnShape(bs3D);
+    WexArrayBtn3->SetBorder(ArrayBorder);
+    WexArrayBtn3->SetBtnSpacing(ArrayBtnSpacing);
+    WexArrayBtn3->SetBtnEdge(2);
+    WexArrayBtn3->SetCanvasTextColor(ToQColor(WindowTextColor));
+    WexArrayBtn3->setToolTip(QStringLiteral("plaats/wis spel op printer pagina"));
+    WexArrayBtn3->SetBtnWidth(l.SlotBtnWidth);
+    WexArrayBtn3->SetBtnHeight(l.SlotBtnHeight);
+    WexArrayBtn3->move(l.SlotButtons.Left, l.SlotButtons.Top);
+    for (int n = 0; n < SlotBtnCount; ++n) {
+        WexArrayBtn3->SetBtnMode(n, bmToggle);
+        WexArrayBtn3->SetBtnGroup(n, n);
+    }
+    WexArrayBtn3->onBtnChange = [this](TWexArrayBtn*, int n, TBtnStatus status, Qt::MouseButton) {
+        WexArrayBtn3BtnChange(printSlots, game_.Board, game_.Status, n, status);
+    };
+    WexArrayBtn3->onBtnPaint = [this](TWexArrayBtn* sender, int n, TBtnStatus look) {
+        WexArrayBtn3BtnPaint(sender, n, look);
+    };
+
+    // Steps 11 to 13: the label over the slot buttons, the logo and the website link.
+    Label1 = new QLabel(Label1Caption, this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setFont(FontOfHeight(Arial, l.Fonts.Label1));
+    Label1->setGeometry(ToQRect(l.Label1));
+
+    Image1 = new QLabel(this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setPixmap(TransparentLogo());
+    Image1->setGeometry(ToQRect(l.Image1));
+
+    wexmoorlabel = new TLinkLabel(this);
+    wexmoorlabel->setObjectName(QStringLiteral("wexmoorlabel"));
+    wexmoorlabel->setText(Q(WebsiteHost));
+    wexmoorlabel->setFont(wexmoorFont);
+    wexmoorlabel->setGeometry(ToQRect(l.WexmoorLabel));
+    wexmoorlabel->setCursor(Qt::PointingHandCursor);
+    wexmoorlabel->OnMouseEnter = [this] { wexmoorlabelMouseEnter(); };
+    wexmoorlabel->OnMouseLeave = [this] { wexmoorlabelMouseLeave(); };
+    wexmoorlabel->OnClick = [this] { wexmoorlabelClick(); };
+
+    // Steps 14 to 17: the print controls right of the slot buttons and beside the status line.
+    optionsbox = new QCheckBox(QStringLiteral("opties afdrukken"), this);
+    optionsbox->setObjectName(QStringLiteral("optionsbox"));
+    optionsbox->setToolTip(QStringLiteral("print de opties"));
+    optionsbox->setFocusPolicy(Qt::ClickFocus);  // not a tab stop
+    optionsbox->setFont(FontOfHeight(Arial, l.Fonts.OptionsBox));
+    optionsbox->setGeometry(ToQRect(l.OptionsBox));
+
+    printbtn = FlatButton(this, QStringLiteral("druk af"), l.Fonts.PrintBtn, true, PrintBtnColor);
+    printbtn->setObjectName(QStringLiteral("printbtn"));
+    printbtn->setGeometry(ToQRect(l.PrintBtn));
+    connect(printbtn, &QPushButton::clicked, this, [this] {
+        pagePrinter.printbtnClick(game_.Status, printSlots, WexArrayBtn3->GetBtnStatus(0) == stDown,
+                                  WexArrayBtn3->GetBtnStatus(1) == stDown, optionsbox->isChecked(), this);
+    });
+
+    erasebtn = FlatButton(this, QStringLiteral("wissen"), l.Fonts.PrintBtn, true, EraseBtnColor);
+    erasebtn->setObjectName(QStringLiteral("erasebtn"));
+    erasebtn->setGeometry(ToQRect(l.EraseBtn));
+    connect(erasebtn, &QPushButton::clicked, this, [this] {
+        erasebtnClick(printSlots, game_.Status, [this](int n) { WexArrayBtn3->ReleaseBtn(n); });
+    });
+
+    setupbtn = FlatButton(this, QStringLiteral("printer setup"), l.Fonts.SetupBtn, false, SetupBtnColor);
+    setupbtn->setObjectName(QStringLiteral("setupbtn"));
+    setupbtn->setGeometry(ToQRect(l.SetupBtn));
+    connect(setupbtn, &QPushButton::clicked, this, [this] { pagePrinter.setupbtnClick(this); });
+
+    // The timer: off, 333 ms; its ticks carry out the game's pending job.
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(TimerStartInterval);
+    connect(Timer1, &QTimer::timeout, this, [this] { game_.Timer1Timer(); });
+
+    // Step 18: both print slots empty, the game idle, the aid column hidden, the welcome.
+    printSlots = {};
+    game_.Start();
 }
 
+// Frees the board view with its three pictures. The controls' events are cut off first, so
+// that nothing reaches the game while the window's children are taken down after it.
+void TForm1::FormDestroy()
+{
+    qApp->removeEventFilter(this);
+    Timer1->stop();
+    for (TWexArrayBtn* bar : {WexArrayBtn1, WexArrayBtn2, WexArrayBtn3}) {
+        bar->onBtnChange = nullptr;
+        bar->onBtnPaint = nullptr;
+        bar->OnEnter = nullptr;
+        bar->OnLeave = nullptr;
+    }
+    wexmoorlabel->OnMouseEnter = nullptr;
+    wexmoorlabel->OnMouseLeave = nullptr;
+    wexmoorlabel->OnClick = nullptr;
+    PaintBox1->OnFirstPaint = nullptr;
+    PaintBox1->OnRepaint = nullptr;
+    PaintBox1->OnMouseDown = nullptr;
+    delete PaintBox1;
+    PaintBox1 = nullptr;
+}
+
+void TForm1::FirstPaint()
+{
+    // The file named on the command line (commandLineFile_) is opened here, once.
+}
+
+// --- the window -------------------------------------------------------------------------------
+
+// Step 8 centres the window by its outer size. Before it is shown the frame of a window
+// manager is not known, so it is centred by its client size first and once more as soon as
+// the frame appears (under a window manager that places windows itself, that one decides).
+void TForm1::CentreOnScreen()
+{
+    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->geometry();
+    const QSize outer = frameGeometry().size();
+    const TPos pos = CenteredWindowPos(area.width(), area.height(), outer.width(), outer.height());
+    move(area.left() + pos.Left, area.top() + pos.Top);
+}
+
+void TForm1::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!frameCentred_ && frameGeometry().size() != size()) {
+        frameCentred_ = true;
+        CentreOnScreen();
+    }
+}
+
+void TForm1::moveEvent(QMoveEvent* event)
+{
+    QWidget::moveEvent(event);
+    if (!frameCentred_ && isVisible() && frameGeometry().size() != size()) {
+        frameCentred_ = true;
+        CentreOnScreen();
+    }
+}
+
+// FormPaint: the frame around the board and the row and column numbers.
+void TForm1::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    PaintBoardFrame(painter, PaintBox1->geometry(), cellSize_);
+}
+
+// Every key press meant for this window or one of its controls comes here first. A key the
+// game leaves unconsumed (while a timer job is pending) goes on its way; should a control
+// ignore it and Qt offer it to the control's parent, the game sees it once more, which does
+// nothing as long as the job is pending.
+bool TForm1::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->window() == this) {
+        auto* keyEvent = static_cast<QKeyEvent*>(event);
+        if (FormKey(keyEvent)) {
+            keyEvent->accept();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+bool TForm1::FormKey(QKeyEvent* event)
+{
+    int key = VirtualKeyOf(event->key());
+    game_.FormKeyDown(key);
+    bool consumed = key == 0;
+    for (char ch : KeyPressCharacters(event->text())) {
+        game_.FormKeyPress(ch);
+        consumed = consumed || ch == 0;
+    }
+    return consumed;
+}
+
+// --- captions and hover texts -----------------------------------------------------------------
+
+std::string TForm1::CommandHoverText(int n) const
+{
+    if (n == cbClipboard && CountFilled(game_.Board) != 0)
+        return std::string(ClipboardCopyHoverText);
+    return std::string(CommandHoverTexts[n]);
+}
+
+// A caption with "/" in two centred lines, the first 5 pixels below the top, the second from
+// the middle down; one without in one line, centred. Bold while highlighted, when the status
+// line shows the button's hover text; any other look brings the remembered text back.
+void TForm1::WexArrayBtn1BtnPaint(TWexArrayBtn* sender, int BtnNr, TBtnStatus look)
+{
+    const QString caption = Q(CommandCaptions[BtnNr]);
+    const qsizetype slash = caption.indexOf(QLatin1Char('/'));
+    QPainter& canvas = sender->Canvas();
+    QFont font = canvas.font();
+    font.setBold(look == stHI);
+    SetFontHeight(font, ScaleTrunc(sender->BtnHeight(), slash >= 0 ? 30 : 40));
+    canvas.setFont(font);
+    const QFontMetrics metrics(font);
+    const QRect r = sender->GetBtnRect(BtnNr);
+    const auto centred = [&](const QString& text) {
+        return r.left() + (sender->BtnWidth() - metrics.horizontalAdvance(text)) / 2;
+    };
+    if (slash >= 0) {
+        const QString line1 = caption.left(slash), line2 = caption.mid(slash + 1);
+        TextOut(canvas, centred(line1), r.top() + 5, line1);
+        TextOut(canvas, centred(line2), r.top() + sender->BtnHeight() / 2, line2);
+    } else {
+        TextOut(canvas, centred(caption), r.top() + (sender->BtnHeight() - metrics.height()) / 2, caption);
+    }
+    if (look == stHI)
+        game_.Status.ShowStatus(scHover, CommandHoverText(BtnNr));
+    else
+        game_.Status.ShowStatus(scRestore, "");
+}
+
+void TForm1::WexArrayBtn2BtnPaint(TWexArrayBtn* sender, int BtnNr, TBtnStatus look)
+{
+    const QString caption = Q(AidCaptions[BtnNr]);
+    QPainter& canvas = sender->Canvas();
+    QFont font = canvas.font();
+    font.setBold(look == stHI);
+    SetFontHeight(font, ScaleTrunc(sender->BtnHeight(), 50));
+    canvas.setFont(font);
+    const QFontMetrics metrics(font);
+    const QRect r = sender->GetBtnRect(BtnNr);
+    TextOut(canvas, r.left() + (sender->BtnWidth() - metrics.horizontalAdvance(caption)) / 2,
+            r.top() + (sender->BtnHeight() - metrics.height()) / 2, caption);
+    if (look == stHI)
+        game_.Status.ShowStatus(scHover, AidHoverTexts[BtnNr]);
+    else
+        game_.Status.ShowStatus(scRestore, "");
+}
+
+// The face inside the bevel is plain; a slot whose button is down holds a puzzle and shows a
+// small sudoku: a 3 x 3 grid of thick lines with the digits 1 to 9 in reading order.
+void TForm1::WexArrayBtn3BtnPaint(TWexArrayBtn* sender, int BtnNr, TBtnStatus look)
+{
+    QPainter& canvas = sender->Canvas();
+    const QRect btn = sender->GetBtnRect(BtnNr);
+    const int left = btn.left() + 2, top = btn.top() + 2;
+    const int right = btn.left() + btn.width() - 2, bottom = btn.top() + btn.height() - 2;
+    canvas.fillRect(QRect(left, top, right - left, bottom - top), ToQColor(SlotFaceColor));
+    if (look != stDown)
+        return;
+
+    const int w3 = sender->BtnWidth() / 3, w8 = sender->BtnWidth() / 8, h20 = sender->BtnHeight() / 20;
+    TPenChain pen(canvas);
+    pen.SetColor(ToQColor(WindowTextColor));
+    pen.SetWidth(2);
+    for (int i = 1; i <= 2; ++i) {
+        pen.MoveTo(left + i * w3, top);
+        pen.LineTo(left + i * w3, bottom);
+        pen.MoveTo(left, top + i * w3);
+        pen.LineTo(right, top + i * w3);
+    }
+    QFont font = canvas.font();
+    SetFontHeight(font, ScaleTrunc(cellSize_, 25));
+    canvas.setFont(font);
+    canvas.setPen(ToQColor(WindowTextColor));
+    canvas.setBackgroundMode(Qt::TransparentMode);
+    for (int j = 0; j <= 2; ++j)
+        for (int i = 0; i <= 2; ++i)
+            TextOut(canvas, left + i * w3 + w8, top + j * w3 + h20, QString::number(1 + i + 3 * j));
+}
+
+void TForm1::WexArrayBtn1Leave()
+{
+    game_.Status.LeaveCommandBar();
+}
+
+// --- the website link -------------------------------------------------------------------------
+
+void TForm1::wexmoorlabelMouseEnter()
+{
+    SetTextColor(wexmoorlabel, QPalette::WindowText, LinkHoverColor);
+    game_.Status.ShowStatus(scHover, "naar Wexmoor website");
+}
+
+void TForm1::wexmoorlabelMouseLeave()
+{
+    SetTextColor(wexmoorlabel, QPalette::WindowText, LinkLeftColor);
+    game_.Status.ShowStatus(scRestore, "");
+}
+
+// Not while a timer job is pending: the hint filler or an undo may be under way.
+void TForm1::wexmoorlabelClick()
+{
+    if (game_.TimerJob == tjNone && OpenWebAddress)
+        OpenWebAddress(Q(WebsiteAddress));
+}
+
+// --- the host ---------------------------------------------------------------------------------
+
+// Shown at once, not at the next paint: a long command says "even geduld a.u.b" before it works.
 void TForm1::SetStatusLine(const std::string& text, TColor color)
 {
-    QPalette pal = StaticText1->palette();
-    pal.setColor(QPalette::WindowText, ToQColor(color));
-    StaticText1->setPalette(pal);
+    SetTextColor(StaticText1, QPalette::WindowText, color);
     StaticText1->setText(QString::fromStdString(text));
+    StaticText1->repaint();
 }
 
-void TForm1::Beep()
+void TForm1::DrawDigit(int x, int y, int digit, TCellKind kind) { PaintBox1->DrawDigit(x, y, digit, kind); }
+void TForm1::BlankCell(int x, int y) { PaintBox1->BlankCell(x, y); }
+void TForm1::DrawCandidates(int x, int y, TDigitSet candidates) { PaintBox1->DrawCandidates(x, y, candidates); }
+void TForm1::DrawCursorFrame(int x, int y) { PaintBox1->DrawCursorFrame(x, y); }
+void TForm1::RestoreCellRing(int x, int y) { PaintBox1->RestoreCellRing(x, y); }
+void TForm1::RedrawBoard() { PaintBox1->RedrawBoard(); }
+
+void TForm1::ShowBtn(TButtonBar bar, int n) { (bar == bbCommandBar ? WexArrayBtn1 : WexArrayBtn2)->ShowBtn(n); }
+void TForm1::HideBtn(TButtonBar bar, int n) { (bar == bbCommandBar ? WexArrayBtn1 : WexArrayBtn2)->HideBtn(n); }
+void TForm1::ReleaseBtn(TButtonBar bar, int n)
 {
-    QApplication::beep();
+    (bar == bbCommandBar ? WexArrayBtn1 : WexArrayBtn2)->ReleaseBtn(n);
 }
 
-void TForm1::SetTitle(const std::string& title)
-{
-    setWindowTitle(QString::fromStdString(title));
-}
+void TForm1::StartTimer() { Timer1->start(); }
+void TForm1::StopTimer() { Timer1->stop(); }
+void TForm1::SetTimerInterval(int ms) { Timer1->setInterval(ms); }
 
-// Not drawn or carried out yet: the board view, the button arrays, the timer and the
-// dialogs come with the full main window.
-void TForm1::DrawDigit(int, int, int, TCellKind) {}
-void TForm1::BlankCell(int, int) {}
-void TForm1::DrawCandidates(int, int, TDigitSet) {}
-void TForm1::DrawCursorFrame(int, int) {}
-void TForm1::RestoreCellRing(int, int) {}
-void TForm1::RedrawBoard() {}
-void TForm1::ShowBtn(TButtonBar, int) {}
-void TForm1::HideBtn(TButtonBar, int) {}
-void TForm1::ReleaseBtn(TButtonBar, int) {}
-void TForm1::StartTimer() {}
-void TForm1::StopTimer() {}
-void TForm1::SetTimerInterval(int) {}
+void TForm1::Beep() { QApplication::beep(); }
+
+void TForm1::SetTitle(const std::string& title) { setWindowTitle(QString::fromStdString(title)); }
+
 void TForm1::OpenPuzzleFile() {}
 void TForm1::SavePuzzleFile() {}
 void TForm1::CopyPuzzleText() {}

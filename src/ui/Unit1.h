@@ -1,28 +1,78 @@
 #pragma once
-// The main window: owns the controls and the game, and is the game's host.
+// TForm1, the main window: the command bar, the board, the status line, the solving-aid
+// column, the print controls, the logo and the website link. It owns the game and is the
+// game's host, so that everything the game draws or asks of the platform happens here.
+//
+// The layout follows from one number, the cell size (40, 50 or 60, from the screen width),
+// through ComputeMainLayout; the window never lays itself out again and cannot be resized.
+// Keys reach the game before any control: an application-wide event filter hands every key
+// press meant for this window to FormKeyDown and FormKeyPress first.
 
 #include <QWidget>
 
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "controls/wexArrayBtn.h"
+#include "core/Game.h"
 #include "core/Host.h"
 #include "core/MainLayout.h"
-#include "core/StatusLine.h"
+#include "print/PagePrinter.h"
+#include "print/PrintSlots.h"
 
+class QCheckBox;
+class QKeyEvent;
 class QLabel;
+class QPushButton;
+class QTimer;
+class TBoardView;
+class TLinkLabel;
+
+// The maker's website: the host name the label shows (and the printed footer ends with), and
+// the address a click on the label opens. Both are build settings.
+inline constexpr std::string_view WebsiteHost = ZIFFERON_WEBSITE_HOST;
+inline constexpr std::string_view WebsiteAddress = ZIFFERON_WEBSITE_ADDRESS;
+
+// Captions and hover texts of the command bar and the solving-aid column, by button number.
+// A "/" splits a command caption into two lines.
+inline constexpr std::string_view CommandCaptions[CommandBtnCount] = {
+    "openen", "bewaren", "klembord", "bord/wissen", "opgave/invoeren", "herstel/opgave", "zoeken", "help/info"};
+inline constexpr std::string_view AidCaptions[AidBtnCount] = {
+    "keuzes tonen", "aanwijzingen", "invullen", "alle invullen", "reductie", "zet terug"};
+inline constexpr std::string_view CommandHoverTexts[CommandBtnCount] = {
+    "puzzle openen van disk",
+    "puzzle bewaren op disk",
+    "nieuwe puzzle van klembord plakken",  // with a digit on the board: ClipboardCopyHoverText
+    "het bord wissen",
+    "cijfers van een nieuw spel plaatsen",
+    "de originele opgave herstellen",
+    "naar een oplossing zoeken",
+    "help documentatie tonen"};
+inline constexpr std::string_view ClipboardCopyHoverText = "puzzle naar klembord kopiëren";
+inline constexpr std::string_view AidHoverTexts[AidBtnCount] = {
+    "keuzes tonen", "aanwijzingen tonen", "aanwijzing invullen", "alle aanwijzingen invullen",
+    "opties verkleinen", "laatste cijfer wissen"};
 
 class TForm1 : public QWidget, public THost {
     Q_OBJECT
 public:
-    /* cellSize 40, 50 or 60; 0 takes it from the primary screen */
-    explicit TForm1(int cellSize = 0, QWidget* parent = nullptr);
+    /* cellSize 40, 50 or 60; 0 takes it from the primary screen's width. commandLineFile: the
+       first command-line argument, empty if there was none. */
+    explicit TForm1(int cellSize = 0, std::string commandLineFile = {}, QWidget* parent = nullptr);
     ~TForm1() override;
 
     int CellSize() const { return cellSize_; }
-    TStatusLine& Status() { return status_; }
+    const TMainLayout& Layout() const { return layout_; }
+    TGame& Game() { return game_; }
+    TStatusLine& Status() { return game_.Status; }
+    const std::string& CommandLineFile() const { return commandLineFile_; }
+
+    // The hover text of command button n at this moment (for "klembord" it depends on the board).
+    std::string CommandHoverText(int n) const;
 
     // THost
     void SetStatusLine(const std::string& text, TColor color) override;
-    // The board view, the button arrays, the timer and the dialogs come with the full main
-    // window; until then these do nothing.
     void DrawDigit(int x, int y, int digit, TCellKind kind) override;
     void BlankCell(int x, int y) override;
     void DrawCandidates(int x, int y, TDigitSet candidates) override;
@@ -37,17 +87,65 @@ public:
     void SetTimerInterval(int ms) override;
     void Beep() override;
     void SetTitle(const std::string& title) override;
+    // The file and clipboard commands are carried out elsewhere; here they do nothing yet.
     void OpenPuzzleFile() override;
     void SavePuzzleFile() override;
     void CopyPuzzleText() override;
     void PastePuzzleText() override;
+    // The help window is not built yet: returns at once, and the game brings "help/info" up.
     void ShowHelpWindow() override;
 
-    QLabel* StaticText1 = nullptr;  // the status line
+    // The window's elements.
+    TWexArrayBtn* WexArrayBtn1 = nullptr;  // the command bar
+    TBoardView* PaintBox1 = nullptr;       // the board view
+    QLabel* StaticText1 = nullptr;         // the status line
+    TWexArrayBtn* WexArrayBtn2 = nullptr;  // the solving-aid column
+    QTimer* Timer1 = nullptr;
+    TWexArrayBtn* WexArrayBtn3 = nullptr;  // the two print-slot buttons
+    QLabel* Label1 = nullptr;
+    QLabel* Image1 = nullptr;              // the logo
+    TLinkLabel* wexmoorlabel = nullptr;    // the website link
+    QPushButton* printbtn = nullptr;
+    QPushButton* erasebtn = nullptr;
+    QCheckBox* optionsbox = nullptr;
+    QPushButton* setupbtn = nullptr;
+
+    // Pink buttons with a blue outline, green outline when highlighted, light green when down.
+    static constexpr TBtnColors CommandBarColors{0xD0D0FF, 0xD0FFD0, 0xFF0000, 0x00FF00, 0x000000};
+    static constexpr TBtnColors AidColumnColors{0xD0D0FF, 0xD0FFD0, 0xFF0000, 0x00FF00, 0x000000};
+
+    TPrintSlots printSlots;
+    TPagePrinter pagePrinter;
+
+    // Opens a web address in the user's browser; the result is not examined. Tests replace it.
+    std::function<void(const QString& address)> OpenWebAddress;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;  // FormPaint
+    void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
 private:
     void FormCreate();
+    void FormDestroy();
+    // The board view's first full paint: the command-line file is to open here.
+    void FirstPaint();
+    // Hands a key press to FormKeyDown and its characters to FormKeyPress; true if consumed.
+    bool FormKey(QKeyEvent* event);
+    void CentreOnScreen();
+
+    void WexArrayBtn1BtnPaint(TWexArrayBtn* sender, int BtnNr, TBtnStatus look);
+    void WexArrayBtn2BtnPaint(TWexArrayBtn* sender, int BtnNr, TBtnStatus look);
+    void WexArrayBtn3BtnPaint(TWexArrayBtn* sender, int BtnNr, TBtnStatus look);
+    void WexArrayBtn1Leave();
+    void wexmoorlabelMouseEnter();
+    void wexmoorlabelMouseLeave();
+    void wexmoorlabelClick();
 
     int cellSize_;
-    TStatusLine status_{*this};
+    std::string commandLineFile_;
+    TMainLayout layout_{};
+    TGame game_{*this};
+    bool frameCentred_ = false;  // centred again once the window manager's frame was known
 };

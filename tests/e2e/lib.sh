@@ -87,3 +87,25 @@ e2e_title() {
 e2e_count_color() {
     convert "$1" -crop "$2" +repage txt:- | grep -ci "#$3" || true
 }
+
+# Runs "$@" again and again until it succeeds; fails after $E2E_WAIT seconds (default 10).
+e2e_wait() {
+    local deadline=$((SECONDS + ${E2E_WAIT:-10}))
+    until "$@"; do
+        [ "$SECONDS" -lt "$deadline" ] || return 1
+        sleep 0.1
+    done
+}
+
+# Succeeds when a fresh screenshot holds more than $3 pixels of colour RRGGBB ($2) inside the
+# region WxH+X+Y ($1) of the window. The screenshot stays in $E2E_WORK/last.png.
+e2e_has_color() {
+    e2e_shot "$E2E_WORK/last.png"
+    [ "$(e2e_count_color "$E2E_WORK/last.png" "$1" "$2")" -gt "$3" ]
+}
+
+# Moves the pointer to ($1, $2) of the window and clicks the left button there.
+e2e_click() {
+    xdotool mousemove --window "$E2E_WID" --sync "$1" "$2"
+    xdotool click 1
+}
