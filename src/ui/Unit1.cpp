@@ -5,7 +5,10 @@
 #include <QLabel>
 #include <QScreen>
 
+#include <utility>
+
 #include "ui/FontHeight.h"
+#include "ui/PlatformServices.h"
 #include "ui/QtColor.h"
 
 namespace {
@@ -18,11 +21,12 @@ constexpr int Trunc100(int c, int hundredths) { return c * hundredths / 100; }
 
 }  // namespace
 
-TForm1::TForm1(int cellSize, QWidget* parent)
+TForm1::TForm1(int cellSize, std::string firstArgument, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint),
-      cellSize_(cellSize)
+      cellSize_(cellSize),
+      firstArgument_(std::move(firstArgument))
 {
     if (cellSize_ == 0) {
         const QScreen* screen = QGuiApplication::primaryScreen();
@@ -92,8 +96,16 @@ void TForm1::SetTitle(const std::string& title)
     setWindowTitle(QString::fromStdString(title));
 }
 
-// Not drawn or carried out yet: the board view, the button arrays, the timer and the
-// dialogs come with the full main window.
+void TForm1::FirstPaint() { game_.OpenCommandLineFile(firstArgument_); }
+
+std::optional<std::string> TForm1::AskOpenFileName() { return AskPuzzleFileName(this, fdOpen); }
+std::optional<std::string> TForm1::AskSaveFileName() { return AskPuzzleFileName(this, fdSave); }
+void TForm1::ShowError(const std::string& message) { ShowErrorBox(this, message); }
+std::optional<std::string> TForm1::ClipboardText() { return ClipboardPlainText(); }
+void TForm1::SetClipboardText(const std::string& text) { SetClipboardPlainText(text); }
+
+// Not drawn or carried out yet: the board view, the button arrays, the timer and the help
+// window come with the full main window.
 void TForm1::DrawDigit(int, int, int, TCellKind) {}
 void TForm1::BlankCell(int, int) {}
 void TForm1::DrawCandidates(int, int, TDigitSet) {}
@@ -106,8 +118,4 @@ void TForm1::ReleaseBtn(TButtonBar, int) {}
 void TForm1::StartTimer() {}
 void TForm1::StopTimer() {}
 void TForm1::SetTimerInterval(int) {}
-void TForm1::OpenPuzzleFile() {}
-void TForm1::SavePuzzleFile() {}
-void TForm1::CopyPuzzleText() {}
-void TForm1::PastePuzzleText() {}
 void TForm1::ShowHelpWindow() {}

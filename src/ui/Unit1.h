@@ -3,6 +3,10 @@
 
 #include <QWidget>
 
+#include <optional>
+#include <string>
+
+#include "core/Game.h"
 #include "core/Host.h"
 #include "core/MainLayout.h"
 #include "core/StatusLine.h"
@@ -12,16 +16,28 @@ class QLabel;
 class TForm1 : public QWidget, public THost {
     Q_OBJECT
 public:
-    /* cellSize 40, 50 or 60; 0 takes it from the primary screen */
-    explicit TForm1(int cellSize = 0, QWidget* parent = nullptr);
+    /* cellSize 40, 50 or 60; 0 takes it from the primary screen. firstArgument: the program's
+       first command-line argument as given (a .sdk file to open at the first paint), or empty */
+    explicit TForm1(int cellSize = 0, std::string firstArgument = {}, QWidget* parent = nullptr);
     ~TForm1() override;
 
     int CellSize() const { return cellSize_; }
     TStatusLine& Status() { return status_; }
+    TGame& Game() { return game_; }
+
+    // The board view's first paint: opens the command-line file, if any. A failure shows
+    // its error box once the window is visible.
+    void FirstPaint();
 
     // THost
     void SetStatusLine(const std::string& text, TColor color) override;
-    // The board view, the button arrays, the timer and the dialogs come with the full main
+    // The file dialogs, the error box and the clipboard (PlatformServices).
+    std::optional<std::string> AskOpenFileName() override;
+    std::optional<std::string> AskSaveFileName() override;
+    void ShowError(const std::string& message) override;
+    std::optional<std::string> ClipboardText() override;
+    void SetClipboardText(const std::string& text) override;
+    // The board view, the button arrays, the timer and the help window come with the full main
     // window; until then these do nothing.
     void DrawDigit(int x, int y, int digit, TCellKind kind) override;
     void BlankCell(int x, int y) override;
@@ -37,10 +53,6 @@ public:
     void SetTimerInterval(int ms) override;
     void Beep() override;
     void SetTitle(const std::string& title) override;
-    void OpenPuzzleFile() override;
-    void SavePuzzleFile() override;
-    void CopyPuzzleText() override;
-    void PastePuzzleText() override;
     void ShowHelpWindow() override;
 
     QLabel* StaticText1 = nullptr;  // the status line
@@ -49,5 +61,7 @@ private:
     void FormCreate();
 
     int cellSize_;
+    std::string firstArgument_;
     TStatusLine status_{*this};
+    TGame game_{*this};
 };

@@ -1,11 +1,12 @@
 // The platform's side of the puzzle exchange on Qt's offscreen platform: the file dialogs, the
-// error box and the clipboard.
+// error box, the clipboard, and the main window's forwards to them.
 
 #include <QApplication>
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QDir>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMimeData>
@@ -15,12 +16,16 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "exchange/PuzzleFile.h"
+#include "exchange/PuzzleText.h"
 #include "ui/PlatformServices.h"
+#include "ui/Unit1.h"
 
 namespace {
 
@@ -118,6 +123,56 @@ TEST(PlatformServices, ClipboardTextIsUtf8AndAbsentWithoutText)
 
     QGuiApplication::clipboard()->clear();
     EXPECT_EQ(ClipboardPlainText(), std::nullopt);
+}
+
+TEST(PlatformServices, MainWindowCopiesAndPastesThroughTheClipboard)
+{
+    TForm1 form(50);
+    TGame& game = form.Game();
+    game.Board(1, 1) = {5, ckGiven};
+    game.Board(2, 1) = {3, ckEntered};
+    const std::string text = PuzzleTextOf(game.Board);
+    game.WexArrayBtn1BtnChange(cbClipboard, stDown);
+    EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), text);
+    EXPECT_EQ(form.StaticText1->text(), QStringLiteral("puzzle op klembord geplaatst"));
+
+    game.Timer1Timer();
+    game.WexArrayBtn1BtnChange(cbErase, stDown);
+    game.WexArrayBtn1BtnChange(cbClipboard, stDown);
+    EXPECT_EQ(form.StaticText1->text(), QStringLiteral("puzzle geopend van klembord"));
+    EXPECT_EQ(game.Board(1, 1).digit, 5);
+    EXPECT_EQ(game.Board(1, 1).kind, ckGiven);
+    EXPECT_EQ(game.Board(2, 1).digit, 3);
+}
+
+TEST(PlatformServices, FirstPaintOpensTheCommandLineFileOrShowsOneErrorBoxLater)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const std::string good = folder.filePath(QStringLiteral("start.sdk")).toStdString();
+    {
+        TBoard board{};
+        board(3, 2) = {5, ckGiven};
+        const TPuzzleFileRecord record = RecordFromBoard(board);
+        std::ofstream(good, std::ios::binary).write(reinterpret_cast<const char*>(record.bytes), PuzzleFileSize);
+    }
+
+    TForm1 opened(50, good);
+    opened.FirstPaint();
+    EXPECT_EQ(opened.windowTitle(), QStringLiteral("Zifferon : start.sdk"));
+    EXPECT_EQ(opened.StaticText1->text(), QStringLiteral("geopend : start.sdk"));
+    EXPECT_EQ(opened.Game().Board(3, 2).digit, 5);
+
+    const std::string missing = folder.filePath(QStringLiteral("weg.sdk")).toStdString();
+    TForm1 failed(50, missing);
+    failed.show();
+    failed.FirstPaint();
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "no box inside the paint";
+    const std::vector<QString> boxes = ErrorBoxesShownWithin(300);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_TRUE(boxes[0].contains(QString::fromStdString(missing))) << boxes[0].toStdString();
+    EXPECT_EQ(failed.windowTitle(), QStringLiteral("Zifferon"));
+    EXPECT_EQ(CountFilled(failed.Game().Board), 0);
 }
 
 }  // namespace
