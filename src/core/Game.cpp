@@ -309,10 +309,11 @@ void TGame::OpenPuzzleFile()
 
 void TGame::SavePuzzleFile()
 {
-    const TPuzzleFileRecord record = RecordFromBoard(Board);
     const std::optional<std::string> path = host_.AskSaveFileName();
     if (path) {
-        const TPuzzleFileWrite written = WritePuzzleFile(*path, record, PuzzleFileWriteStep);
+        // The board as it is when the name is confirmed: a pending undo may have ticked away
+        // a move while the dialog was open.
+        const TPuzzleFileWrite written = WritePuzzleFile(*path, RecordFromBoard(Board), PuzzleFileWriteStep);
         if (written.Ok())
             Status.ShowStatus(scInfo, SavedStatusText(FileNameOf(*path)));
         else

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -132,6 +133,7 @@ struct BadFile {
     bool isFolder;
     const char* reason;
 };
+void PrintTo(const BadFile& bad, std::ostream* os) { *os << bad.name; }
 
 class OpenFailing : public ExchangeCommandTest, public testing::WithParamInterface<BadFile> {};
 
@@ -209,6 +211,21 @@ TEST_F(ExchangeCommandTest, SavedFileOpensAgainWithGivenDigitsGivenAndTheOthersE
     EXPECT_EQ(game.Board(1, 1).digit, 9);
     EXPECT_EQ(game.Board(1, 1).kind, ckEntered);
     EXPECT_EQ(CountFilled(game.Board), 3);
+}
+
+TEST_F(ExchangeCommandTest, SaveWritesTheBoardAsItIsWhenTheNameIsConfirmed)
+{
+    SolvingWithAMove();
+    Key(KeyBack);  // points out the typed 4; the next tick takes it away
+    ASSERT_EQ(game.TimerJob, tjUndo);
+    host.whileDialogOpen = [this] { Tick(); };
+    const fs::path path = folder / "puzzel1.sdk";
+    host.saveAnswers.push_back(path.string());
+
+    PressCommand(cbSave);
+
+    EXPECT_EQ(Digit(3, 1), 0);
+    EXPECT_EQ(ReadBytes(path)[TPuzzleFileRecord::DigitOffset(3, 1)], 0) << "the file shows what the board shows";
 }
 
 TEST_F(ExchangeCommandTest, CancelledSaveWritesNothingAndReleasesTheButton)
@@ -342,6 +359,7 @@ struct PasteCase {
     TColor color;
     bool pasted;
 };
+void PrintTo(const PasteCase& c, std::ostream* os) { *os << c.what; }
 
 std::string EasyPuzzleLine(char empty = '.')
 {

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <set>
 #include <string>
@@ -137,11 +138,13 @@ public:
     std::optional<std::string> AskOpenFileName() override
     {
         Log("AskOpenFileName");
+        DialogOpen();
         return NextAnswer(openAnswers, "open");
     }
     std::optional<std::string> AskSaveFileName() override
     {
         Log("AskSaveFileName");
+        DialogOpen();
         return NextAnswer(saveAnswers, "save");
     }
     void ShowError(const std::string& message) override
@@ -185,6 +188,8 @@ public:
     int helpShown = 0;
     // Answers of the next dialogs: a path, or nullopt for a cancelled dialog.
     std::deque<std::optional<std::string>> openAnswers, saveAnswers;
+    // Runs while a file dialog is open, as the timer's ticks do under a modal dialog.
+    std::function<void()> whileDialogOpen;
     // Messages of the error boxes, in order.
     std::vector<std::string> errors;
     // The clipboard's text; nullopt when it holds no text (say, a picture).
@@ -194,6 +199,11 @@ public:
 
 protected:
     void Log(std::string entry) { log.push_back(std::move(entry)); }
+    void DialogOpen()
+    {
+        if (whileDialogOpen)
+            whileDialogOpen();
+    }
     static std::optional<std::string> NextAnswer(std::deque<std::optional<std::string>>& answers,
                                                  const char* dialog)
     {
