@@ -298,12 +298,10 @@ void TGame::ClipboardCommand()
 void TGame::OpenPuzzleFile()
 {
     const std::optional<std::string> path = host_.AskOpenFileName();
-    if (path && !TakeOverPuzzleFile(*path)) {
-        // The board is as it was; the button comes up so that the next press opens again.
-        host_.ReleaseBtn(bbCommandBar, cbOpen);
-        return;
-    }
-    host_.RedrawBoard();
+    const bool failed = path && !TakeOverPuzzleFile(*path);
+    if (!failed)
+        host_.RedrawBoard();
+    // Also after a failure, so that the next press opens again.
     host_.ReleaseBtn(bbCommandBar, cbOpen);
 }
 
