@@ -1,7 +1,9 @@
 #include "core/Game.h"
 
 #include "aids/Reduction.h"
+#include "exchange/PuzzleText.h"
 
+#include <optional>
 #include <string>
 
 void TGame::Start()
@@ -24,10 +26,10 @@ void TGame::WexArrayBtn1BtnChange(int button, TBtnStatus status)
         return;
     switch (button) {
     case cbOpen:
-        host_.OpenPuzzleFile();
+        OpenPuzzleFile();
         break;
     case cbSave:
-        host_.SavePuzzleFile();
+        SavePuzzleFile();
         break;
     case cbClipboard:
         ClipboardCommand();
@@ -285,12 +287,77 @@ void TGame::ClipboardCommand()
 {
     GameState = gsRestored;
     if (CountFilled(Board) != 0)
-        host_.CopyPuzzleText();
+        CopyPuzzleText();
     else
-        host_.PastePuzzleText();
+        PastePuzzleText();
     host_.StopTimer();
     host_.StartTimer();
     TimerJob = tjReleaseClipboard;
+}
+
+void TGame::OpenPuzzleFile()
+{
+    const std::optional<std::string> path = host_.AskOpenFileName();
+    const bool failed = path && !TakeOverPuzzleFile(*path);
+    if (!failed)
+        host_.RedrawBoard();
+    // Also after a failure, so that the next press opens again.
+    host_.ReleaseBtn(bbCommandBar, cbOpen);
+}
+
+void TGame::SavePuzzleFile()
+{
+    const std::optional<std::string> path = host_.AskSaveFileName();
+    if (path) {
+        // The board as it is when the name is confirmed: a pending undo may have ticked away
+        // a move while the dialog was open.
+        const TPuzzleFileWrite written = WritePuzzleFile(*path, RecordFromBoard(Board), PuzzleFileWriteStep);
+        if (written.Ok())
+            Status.ShowStatus(scInfo, SavedStatusText(FileNameOf(*path)));
+        else
+            host_.ShowError(written.error);
+    }
+    host_.ReleaseBtn(bbCommandBar, cbSave);
+}
+
+void TGame::OpenCommandLineFile(const std::string& firstArgument)
+{
+    if (!firstArgument.empty())
+        TakeOverPuzzleFile(firstArgument);
+}
+
+bool TGame::TakeOverPuzzleFile(const std::string& path)
+{
+    const TPuzzleFileRead read = ReadPuzzleFile(path);
+    if (!read.Ok()) {
+        host_.ShowError(read.error);
+        return false;
+    }
+    const std::string name = FileNameOf(path);
+    host_.SetTitle(PuzzleWindowTitle(name));
+    Status.ShowStatus(scInfo, OpenedStatusText(name));
+    RecordIntoBoard(read.record, Board);
+    // The moves of the previous puzzle name cells of this one: undo must not touch them.
+    History.ClearHistory();
+    return true;
+}
+
+void TGame::CopyPuzzleText()
+{
+    host_.SetClipboardText(PuzzleTextOf(Board));
+    Status.ShowStatus(CopiedStatus.cls, CopiedStatus.text);
+}
+
+void TGame::PastePuzzleText()
+{
+    const std::optional<std::string> text = host_.ClipboardText();
+    const TPasteOutcome outcome = PastePuzzleTextInto(text ? *text : std::string(), Board);
+    const TStatusMessage message = PasteStatus(outcome);
+    Status.ShowStatus(message.cls, message.text);
+    if (outcome == poPasted) {
+        History.ClearHistory();
+        host_.RedrawBoard();
+    }
 }
 
 void TGame::EmptyCell(int x, int y)

@@ -4,6 +4,7 @@
 // drive them. Everything visible goes through the host.
 
 #include <cstdint>
+#include <string>
 
 #include "aids/Candidates.h"
 #include "aids/Hints.h"
@@ -12,6 +13,7 @@
 #include "core/Host.h"
 #include "core/MoveHistory.h"
 #include "core/StatusLine.h"
+#include "exchange/PuzzleFile.h"
 
 enum TGameState : std::uint8_t {
     gsIdle = 0,      // nothing under way; the board ignores keys and clicks
@@ -83,6 +85,23 @@ public:
     void StartSolving();
     void ClipboardCommand();
 
+    // "openen": asks for a puzzle file and puts it on the board. Only the cells change, and
+    // the move history is emptied; the game state stays. Confirmed or cancelled, the board is
+    // drawn again and the button comes up; a file that cannot be read is named in an error
+    // box and changes nothing but the button.
+    void OpenPuzzleFile();
+    // "bewaren": asks for a file name and writes the board there. The button comes up after
+    // the dialog whatever happened; a failed write leaves an existing file as it was.
+    void SavePuzzleFile();
+    // The file named as the program's first argument, tried once at the board view's first
+    // paint: as a confirmed open, but with no redraw (the paint draws the cells) and no
+    // button. An empty argument does nothing.
+    void OpenCommandLineFile(const std::string& firstArgument);
+    // The board as text on the clipboard.
+    void CopyPuzzleText();
+    // The clipboard's puzzle onto the board, which the caller has emptied: all or nothing.
+    void PastePuzzleText();
+
     // Takes back the hinted moves at the end of the history at once, then points out the
     // last typed move, which the next tick removes.
     void UndoMove();
@@ -118,8 +137,14 @@ public:
     THint Hint;
     TStatusLine Status{host_};
     int CellSize = 50;
+    // How a save puts the bytes into the file; tests hand in one that fails.
+    TPuzzleFileWriteStep PuzzleFileWriteStep = WriteWithFwrite;
 
 private:
     bool TakesInput() const { return GameState == gsEntering || GameState == gsSolving; }
     void EmptyCell(int x, int y);
+    // Reads the file and, when it is whole and sound, puts it on the board with title and
+    // status text and empties the history; otherwise shows the error. True when the board
+    // took the file.
+    bool TakeOverPuzzleFile(const std::string& path);
 };

@@ -4,6 +4,7 @@
 // The game never draws or talks to the operating system itself: it calls this interface.
 // The main window implements it; the tests use a recording fake that logs every call.
 
+#include <optional>
 #include <string>
 
 #include "core/Board.h"
@@ -48,12 +49,18 @@ public:
     virtual void Beep() = 0;
     virtual void SetTitle(const std::string& title) = 0;
 
-    // Commands that need dialogs or the clipboard. Each reports its own outcome and brings
-    // its command button up itself where that is its job.
-    virtual void OpenPuzzleFile() = 0;
-    virtual void SavePuzzleFile() = 0;
-    virtual void CopyPuzzleText() = 0;
-    virtual void PastePuzzleText() = 0;
+    // The file dialogs for puzzle files, both starting in the program's folder: the chosen
+    // path in the platform's file-name encoding, or nullopt when the user cancelled. The open
+    // dialog accepts a name that does not exist (reading it then fails); the save dialog asks
+    // before an existing file is replaced.
+    virtual std::optional<std::string> AskOpenFileName() = 0;
+    virtual std::optional<std::string> AskSaveFileName() = 0;
+    // Shows an error message in a box; the program goes on.
+    virtual void ShowError(const std::string& message) = 0;
+    // The clipboard's plain text as bytes (UTF-8), nullopt when it holds no text.
+    virtual std::optional<std::string> ClipboardText() = 0;
+    // Replaces the clipboard's content with this plain text.
+    virtual void SetClipboardText(const std::string& text) = 0;
     // Shows the help window and returns when it has been closed.
     virtual void ShowHelpWindow() = 0;
 };

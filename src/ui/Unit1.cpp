@@ -18,6 +18,8 @@
 #include "ui/KeyMap.h"
 #include "ui/LinkLabel.h"
 #include "ui/Logo.h"
+#include "ui/PlatformServices.h"
+#include "ui/helpUnit.h"
 #include "ui/QtColor.h"
 #include "ui/VclCanvas.h"
 
@@ -75,6 +77,8 @@ TForm1::TForm1(int cellSize, std::string commandLineFile, QWidget* parent)
     }
     FormCreate();
     qApp->installEventFilter(this);
+    // The help window is made right after this one, from the same cell size.
+    infoForm = new TinfoForm(cellSize_, this);
 }
 
 TForm1::~TForm1()
@@ -304,7 +308,7 @@ void TForm1::FormDestroy()
 
 void TForm1::FirstPaint()
 {
-    // The file named on the command line (commandLineFile_) is opened here, once.
+    game_.OpenCommandLineFile(commandLineFile_);
 }
 
 // --- the window -------------------------------------------------------------------------------
@@ -524,8 +528,10 @@ void TForm1::Beep() { QApplication::beep(); }
 
 void TForm1::SetTitle(const std::string& title) { setWindowTitle(QString::fromStdString(title)); }
 
-void TForm1::OpenPuzzleFile() {}
-void TForm1::SavePuzzleFile() {}
-void TForm1::CopyPuzzleText() {}
-void TForm1::PastePuzzleText() {}
-void TForm1::ShowHelpWindow() {}
+std::optional<std::string> TForm1::AskOpenFileName() { return AskPuzzleFileName(this, fdOpen); }
+std::optional<std::string> TForm1::AskSaveFileName() { return AskPuzzleFileName(this, fdSave); }
+void TForm1::ShowError(const std::string& message) { ShowErrorBox(this, message); }
+std::optional<std::string> TForm1::ClipboardText() { return ClipboardPlainText(); }
+void TForm1::SetClipboardText(const std::string& text) { SetClipboardPlainText(text); }
+
+void TForm1::ShowHelpWindow() { infoForm->ShowHelpWindow(pos()); }

@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -28,6 +29,7 @@ class QPushButton;
 class QTimer;
 class TBoardView;
 class TLinkLabel;
+class TinfoForm;
 
 // The maker's website: the host name the label shows (and the printed footer ends with), and
 // the address a click on the label opens. Both are build settings.
@@ -68,6 +70,10 @@ public:
     TStatusLine& Status() { return game_.Status; }
     const std::string& CommandLineFile() const { return commandLineFile_; }
 
+    // The board view's first full paint: opens the command-line file, if any. A failure shows
+    // its error box once the window is visible.
+    void FirstPaint();
+
     // The hover text of command button n at this moment (for "klembord" it depends on the board).
     std::string CommandHoverText(int n) const;
 
@@ -87,12 +93,13 @@ public:
     void SetTimerInterval(int ms) override;
     void Beep() override;
     void SetTitle(const std::string& title) override;
-    // The file and clipboard commands are carried out elsewhere; here they do nothing yet.
-    void OpenPuzzleFile() override;
-    void SavePuzzleFile() override;
-    void CopyPuzzleText() override;
-    void PastePuzzleText() override;
-    // The help window is not built yet: returns at once, and the game brings "help/info" up.
+    // The file dialogs, the error box and the clipboard (PlatformServices).
+    std::optional<std::string> AskOpenFileName() override;
+    std::optional<std::string> AskSaveFileName() override;
+    void ShowError(const std::string& message) override;
+    std::optional<std::string> ClipboardText() override;
+    void SetClipboardText(const std::string& text) override;
+    // Shows the help window modally, 20 pixels right of and below this window.
     void ShowHelpWindow() override;
 
     // The window's elements.
@@ -117,6 +124,8 @@ public:
     TPrintSlots printSlots;
     TPagePrinter pagePrinter;
 
+    TinfoForm* infoForm = nullptr;  // the help window, created with this window
+
     // Opens a web address in the user's browser; the result is not examined. Tests replace it.
     std::function<void(const QString& address)> OpenWebAddress;
 
@@ -129,8 +138,6 @@ protected:
 private:
     void FormCreate();
     void FormDestroy();
-    // The board view's first full paint: the command-line file is to open here.
-    void FirstPaint();
     // Hands a key press to FormKeyDown and its characters to FormKeyPress; true if consumed.
     bool FormKey(QKeyEvent* event);
     void CentreOnScreen();

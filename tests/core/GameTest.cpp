@@ -285,9 +285,10 @@ TEST_F(GameTest, ACommandSwitchesTheAidsOffButLeavesSolvingOn)
     PressAid(abHints);
     host.ClearLog();
 
+    host.saveAnswers.push_back(std::nullopt);
     PressCommand(cbSave);
-    EXPECT_EQ(host.saved, 1);
-    EXPECT_EQ(host.Button(bbCommandBar, cbSave), stDown) << "saving releases it itself";
+    EXPECT_EQ(host.Count("AskSaveFileName"), 1);
+    EXPECT_EQ(host.Button(bbCommandBar, cbSave), stFlat) << "saving releases it itself";
     EXPECT_EQ(game.GameState, gsSolving);
     ExpectAidButtons({stHidden, stHidden, stHidden, stHidden, stHidden, stHidden});
     EXPECT_FALSE(game.CandidatesShown);
@@ -318,8 +319,9 @@ TEST_F(GameTest, EnteringAPuzzleBlanksTheCandidates)
 
 TEST_F(GameTest, OpenAndHelpRunTheirPlatformCommands)
 {
+    host.openAnswers.push_back(std::nullopt);
     PressCommand(cbOpen);
-    EXPECT_EQ(host.opened, 1);
+    EXPECT_EQ(host.Count("AskOpenFileName"), 1);
     EXPECT_EQ(game.GameState, gsIdle);
     host.ClearLog();
     PressCommand(cbHelp);
@@ -327,7 +329,7 @@ TEST_F(GameTest, OpenAndHelpRunTheirPlatformCommands)
     EXPECT_EQ(host.log, (std::vector<std::string>{"SetStatusLine(,$000000)", "ShowHelpWindow",
                                                   "ReleaseBtn(command,7)"}));
     EXPECT_EQ(host.Button(bbCommandBar, cbHelp), stFlat);
-    EXPECT_EQ(host.Button(bbCommandBar, cbOpen), stFlat) << "released by the radio group";
+    EXPECT_EQ(host.Button(bbCommandBar, cbOpen), stFlat) << "the open command releases it";
 }
 
 TEST_F(GameTest, ClipboardPastesOnAnEmptyBoardCopiesOtherwiseAndComesUpAtTheTick)
@@ -339,9 +341,14 @@ TEST_F(GameTest, ClipboardPastesOnAnEmptyBoardCopiesOtherwiseAndComesUpAtTheTick
             game.Board(9, 9).digit = 1;
         host.ClearLog();
         PressCommand(cbClipboard);
-        EXPECT_EQ(host.log, (std::vector<std::string>{"SetStatusLine(,$000000)",
-                                                      empty ? "PastePuzzleText" : "CopyPuzzleText",
-                                                      "StopTimer", "StartTimer"}));
+        const std::vector<std::string> pasteOrCopy =
+            empty ? std::vector<std::string>{"ClipboardText", "SetStatusLine(klembord bevat geen tekst,$0000FF)"}
+                  : std::vector<std::string>{"SetClipboardText",
+                                             "SetStatusLine(puzzle op klembord geplaatst,$000000)"};
+        std::vector<std::string> expected{"SetStatusLine(,$000000)"};
+        expected.insert(expected.end(), pasteOrCopy.begin(), pasteOrCopy.end());
+        expected.insert(expected.end(), {"StopTimer", "StartTimer"});
+        EXPECT_EQ(host.log, expected);
         EXPECT_EQ(game.GameState, gsRestored);
         EXPECT_EQ(game.TimerJob, tjReleaseClipboard);
         EXPECT_EQ(host.Button(bbCommandBar, cbClipboard), stDown);
@@ -355,8 +362,6 @@ TEST_F(GameTest, ClipboardPastesOnAnEmptyBoardCopiesOtherwiseAndComesUpAtTheTick
         EXPECT_EQ(game.TimerJob, tjNone);
         EXPECT_FALSE(host.timerRunning);
     }
-    EXPECT_EQ(host.pasted, 1);
-    EXPECT_EQ(host.copied, 1);
 }
 
 TEST_F(GameTest, AModeChosenBeforeTheClipboardTickStays)

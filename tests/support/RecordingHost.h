@@ -2,14 +2,20 @@
 // A host that draws nothing and remembers everything the game asked of it, so a test can
 // read back the calls in order and the state they leave behind: the status line, beeps,
 // title, timer, the status of every button of both arrays, what each board cell shows,
-// where cursor frames stand, and how often each platform command ran.
+// where cursor frames stand, the error boxes and the clipboard. The file dialogs answer
+// from queues that the test fills.
 
 #include <algorithm>
 #include <cstdio>
+#include <deque>
+#include <functional>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "core/ButtonTypes.h"
 #include "core/Host.h"
@@ -127,10 +133,35 @@ public:
         title = t;
     }
 
-    void OpenPuzzleFile() override { Log("OpenPuzzleFile"); ++opened; }
-    void SavePuzzleFile() override { Log("SavePuzzleFile"); ++saved; }
-    void CopyPuzzleText() override { Log("CopyPuzzleText"); ++copied; }
-    void PastePuzzleText() override { Log("PastePuzzleText"); ++pasted; }
+    // The dialogs take their answers from the queues, first in first out; an unexpected
+    // dialog fails the test and counts as cancelled.
+    std::optional<std::string> AskOpenFileName() override
+    {
+        Log("AskOpenFileName");
+        DialogOpen();
+        return NextAnswer(openAnswers, "open");
+    }
+    std::optional<std::string> AskSaveFileName() override
+    {
+        Log("AskSaveFileName");
+        DialogOpen();
+        return NextAnswer(saveAnswers, "save");
+    }
+    void ShowError(const std::string& message) override
+    {
+        Log("ShowError");
+        errors.push_back(message);
+    }
+    std::optional<std::string> ClipboardText() override
+    {
+        Log("ClipboardText");
+        return clipboard;
+    }
+    void SetClipboardText(const std::string& text) override
+    {
+        Log("SetClipboardText");
+        clipboard = text;
+    }
     void ShowHelpWindow() override { Log("ShowHelpWindow"); ++helpShown; }
 
     // Calls in order, e.g. "DrawDigit(3,4,5,ckEntered)", "ShowBtn(aid,1)", "Beep".
@@ -154,12 +185,36 @@ public:
     std::string shown[10][10];
     // Cells whose ring shows a cursor frame.
     std::set<std::pair<int, int>> frames;
-    int opened = 0, saved = 0, copied = 0, pasted = 0, helpShown = 0;
+    int helpShown = 0;
+    // Answers of the next dialogs: a path, or nullopt for a cancelled dialog.
+    std::deque<std::optional<std::string>> openAnswers, saveAnswers;
+    // Runs while a file dialog is open, as the timer's ticks do under a modal dialog.
+    std::function<void()> whileDialogOpen;
+    // Messages of the error boxes, in order.
+    std::vector<std::string> errors;
+    // The clipboard's text; nullopt when it holds no text (say, a picture).
+    std::optional<std::string> clipboard;
 
     TBtnStatus Button(TButtonBar bar, int n) const { return buttons[bar][n]; }
 
 protected:
     void Log(std::string entry) { log.push_back(std::move(entry)); }
+    void DialogOpen()
+    {
+        if (whileDialogOpen)
+            whileDialogOpen();
+    }
+    static std::optional<std::string> NextAnswer(std::deque<std::optional<std::string>>& answers,
+                                                 const char* dialog)
+    {
+        if (answers.empty()) {
+            ADD_FAILURE() << "unexpected " << dialog << " dialog";
+            return std::nullopt;
+        }
+        std::optional<std::string> answer = std::move(answers.front());
+        answers.pop_front();
+        return answer;
+    }
     static std::string Hex(TColor c)
     {
         char buf[16];

@@ -1,0 +1,35 @@
+#pragma once
+// The platform's side of the puzzle exchange: the file dialogs for .sdk files, the error box,
+// and the clipboard's plain text. The main window's host operations forward to these.
+
+#include <QFileDialog>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+class QWidget;
+
+enum TPuzzleFileDialogKind { fdOpen, fdSave };
+
+// The dialog as the commands use it: title "Open spel" or "bewaar spel", the one filter
+// "SUDOKU bestand (*sdk)", default extension "sdk", starting in the program's folder. The open
+// dialog takes any name, also one that does not exist; the save dialog asks before it
+// replaces a file.
+std::unique_ptr<QFileDialog> MakePuzzleFileDialog(QWidget* parent, TPuzzleFileDialogKind kind);
+
+// Shows that dialog modally: the chosen path in the platform's file-name encoding
+// (QFile::encodeName), or nullopt when the user cancelled.
+std::optional<std::string> AskPuzzleFileName(QWidget* parent, TPuzzleFileDialogKind kind);
+
+// A critical message box titled "Zifferon" with the message (UTF-8). It is shown once control
+// is back in the event loop, never inside the caller: a failure found during a paint or a
+// button's event thus opens no modal loop there, and the window is visible behind the box.
+void ShowErrorBox(QWidget* parent, const std::string& message);
+
+// The clipboard's text as UTF-8 bytes, so that a character outside ASCII is never taken for
+// a cell; nullopt when the clipboard holds no text (nothing, or only a picture).
+std::optional<std::string> ClipboardPlainText();
+
+// Replaces the clipboard's content with this text (UTF-8), as plain text.
+void SetClipboardPlainText(const std::string& text);
