@@ -341,6 +341,9 @@ TEST(HelpWindow, OpensModallyAtPageOneBesideTheMainWindowAndEscCloses)
     EXPECT_EQ(seen.pos, QPoint(20, 20));
     EXPECT_FALSE(form.Timer1->isActive());
     EXPECT_EQ(form.HelpPage(), 3);
+    // The user lets go of the button at last; the window is gone, so nothing turns.
+    QTest::mouseRelease(form.pageNrDisplay, Qt::LeftButton);
+    EXPECT_EQ(form.HelpPage(), 3);
 }
 
 // ---- the program's own help text -------------------------------------------------------------
