@@ -51,7 +51,12 @@ void ShowErrorBox(QWidget* parent, const std::string& message)
     const QPointer<QWidget> owner(parent);
     QMetaObject::invokeMethod(
         context,
-        [owner, text = FromUtf8(message)] { QMessageBox::critical(owner, QStringLiteral("Zifferon"), text); },
+        [owner, text = FromUtf8(message)] {
+            // Plain text: the message names a file, and a name like "<b>x</b>.sdk" is no markup.
+            QMessageBox box(QMessageBox::Critical, QStringLiteral("Zifferon"), text, QMessageBox::Ok, owner);
+            box.setTextFormat(Qt::PlainText);
+            box.exec();
+        },
         Qt::QueuedConnection);
 }
 

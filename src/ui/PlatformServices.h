@@ -22,9 +22,10 @@ std::unique_ptr<QFileDialog> MakePuzzleFileDialog(QWidget* parent, TPuzzleFileDi
 // (QFile::encodeName), or nullopt when the user cancelled.
 std::optional<std::string> AskPuzzleFileName(QWidget* parent, TPuzzleFileDialogKind kind);
 
-// A critical message box titled "Zifferon" with the message (UTF-8). It is shown once control
-// is back in the event loop, never inside the caller: a failure found during a paint or a
-// button's event thus opens no modal loop there, and the window is visible behind the box.
+// A critical message box titled "Zifferon" with the message (UTF-8) as plain text, so that a
+// file name in it is never read as markup. It is shown once control is back in the event loop,
+// never inside the caller: a failure found during a paint or a button's event thus opens no
+// modal loop there, and the window is visible behind the box.
 void ShowErrorBox(QWidget* parent, const std::string& message);
 
 // The clipboard's text as UTF-8 bytes, so that a character outside ASCII is never taken for

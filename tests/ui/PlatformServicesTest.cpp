@@ -128,6 +128,28 @@ TEST(PlatformServices, ErrorBoxWaitsForTheEventLoopAndShowsOnce)
               std::vector<QString>{QStringLiteral("Het bestand \"/tmp/weg.sdk\" bestaat niet.")});
 }
 
+// The message names a file, and a file name may look like markup: the box shows it as it is.
+TEST(PlatformServices, ErrorBoxShowsAFileNameThatLooksLikeMarkupAsItIs)
+{
+    const QString message = QStringLiteral("Het bestand \"/tmp/<b>vet</b>.sdk\" bestaat niet.");
+    ASSERT_TRUE(Qt::mightBeRichText(message)) << "the case this test is about";
+    QWidget window;
+    window.show();
+    ShowErrorBox(&window, message.toStdString());
+    std::optional<Qt::TextFormat> format;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&format] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            format = box->textFormat();
+            box->reject();
+        }
+    });
+    poll.start(10);
+    QTest::qWait(300);
+    ASSERT_TRUE(format.has_value()) << "no box shown";
+    EXPECT_EQ(*format, Qt::PlainText);
+}
+
 TEST(PlatformServices, ClipboardTextIsUtf8AndAbsentWithoutText)
 {
     SetClipboardPlainText("SUDOKU - puzzle\r\n 5 \xC3\xA9");
