@@ -526,7 +526,12 @@ void TForm1::SetTimerInterval(int ms) { Timer1->setInterval(ms); }
 
 void TForm1::Beep() { QApplication::beep(); }
 
-void TForm1::SetTitle(const std::string& title) { setWindowTitle(QString::fromStdString(title)); }
+// Qt takes "[*]" in a title for the place of a "modified" mark and drops it; doubled, it shows
+// as written, so a file called "a[*].sdk" keeps its name in the title.
+void TForm1::SetTitle(const std::string& title)
+{
+    setWindowTitle(QString::fromStdString(title).replace(QStringLiteral("[*]"), QStringLiteral("[*][*]")));
+}
 
 std::optional<std::string> TForm1::AskOpenFileName() { return AskPuzzleFileName(this, fdOpen); }
 std::optional<std::string> TForm1::AskSaveFileName() { return AskPuzzleFileName(this, fdSave); }

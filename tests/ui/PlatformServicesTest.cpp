@@ -13,9 +13,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <optional>
@@ -204,6 +206,16 @@ TEST(PlatformServices, FirstPaintOpensTheCommandLineFileOrShowsOneErrorBoxLater)
     EXPECT_EQ(opened.windowTitle(), QStringLiteral("Zifferon : start.sdk"));
     EXPECT_EQ(opened.StaticText1->text(), QStringLiteral("geopend : start.sdk"));
     EXPECT_EQ(opened.Game().Board(3, 2).digit, 5);
+
+    // Qt reads "[*]" in a title as the place of a "modified" mark; a file name keeps it.
+    const std::string marked = folder.filePath(QStringLiteral("a[*]b.sdk")).toStdString();
+    std::filesystem::copy_file(good, marked);
+    TForm1 markedName(50, marked);
+    markedName.show();
+    ASSERT_NE(markedName.windowHandle(), nullptr);
+    EXPECT_EQ(markedName.windowHandle()->title(), QStringLiteral("Zifferon : a[*]b.sdk"));
+    markedName.Game().WexArrayBtn1BtnChange(cbErase, stDown);
+    EXPECT_EQ(markedName.windowHandle()->title(), QStringLiteral("Zifferon : "));
 
     const std::string missing = folder.filePath(QStringLiteral("weg.sdk")).toStdString();
     TForm1 failed(50, missing);
