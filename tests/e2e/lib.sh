@@ -91,6 +91,15 @@ e2e_count_color() {
                            END { print n + 0 }'
 }
 
+# Counts the dark pixels (red, green and blue each below 64) inside the region WxH+X+Y ($2) of
+# image $1: text drawn in black, including the edges that antialiasing has softened.
+e2e_count_dark() {
+    convert "$1" -crop "$2" +repage -format %c histogram:info:- |
+        awk '{ n0 = $1; sub(":", "", n0); rgb = $2; gsub(/[()]/, "", rgb); split(rgb, c, ",")
+               if (c[1] + 0 < 64 && c[2] + 0 < 64 && c[3] + 0 < 64) n += n0 }
+             END { print n + 0 }'
+}
+
 # Runs "$@" again and again until it succeeds; fails after $E2E_WAIT seconds (default 10).
 e2e_wait() {
     local deadline=$((SECONDS + ${E2E_WAIT:-10}))
@@ -109,8 +118,15 @@ e2e_has_color() {
 
 # Moves the pointer to ($1, $2) of the window and clicks the left button there.
 e2e_click() {
-    xdotool mousemove --window "$E2E_WID" --sync "$1" "$2"
+    e2e_move "$E2E_WID" "$1" "$2"
     xdotool click 1
+}
+
+# Moves the pointer to ($2, $3) of window $1 and waits until it is there. A synchronous move to
+# where the pointer already is would wait for a motion that never comes: one pixel aside first.
+e2e_move() {
+    xdotool mousemove --window "$1" $(($2 + 1)) "$3"
+    xdotool mousemove --window "$1" --sync "$2" "$3"
 }
 
 # ---- the main window's layout ------------------------------------------------------------------
@@ -152,7 +168,7 @@ e2e_aid() { e2e_click $(e2e_aid_at "$1"); }
 e2e_cell() { e2e_click $(e2e_cell_at "$1" "$2"); }
 # The pointer to a corner of the window where it is over no control, so that no hover text
 # hides what the status line says.
-e2e_pointer_away() { xdotool mousemove --window "$E2E_WID" --sync 3 $((L_CLIENT_H - 3)); }
+e2e_pointer_away() { e2e_move "$E2E_WID" 3 $((L_CLIENT_H - 3)); }
 
 # ---- more windows --------------------------------------------------------------------------------
 
