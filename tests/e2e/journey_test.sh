@@ -212,7 +212,7 @@ row_y=$((box_y + 7 * 16))
 e2e_move "$help" 200 $((row_y + 8))
 lit() { help_shot; [ "$(help_count 600x16+30+$row_y 0F0FBF)" -gt 1000 ]; }
 e2e_wait lit || e2e_fail "the link row does not light up"
-xdotool click 1
+xdotool mousedown 1 mouseup 1
 turned() { help_shot; crop $number number2; differs number1 number2; }
 e2e_wait turned || e2e_fail "the link did not change the page number"
 crop $subtitle title2

@@ -119,7 +119,8 @@ e2e_has_color() {
 # Moves the pointer to ($1, $2) of the window and clicks the left button there.
 e2e_click() {
     e2e_move "$E2E_WID" "$1" "$2"
-    xdotool click 1
+    # Not "click", which sleeps 100 ms after the button goes up.
+    xdotool mousedown 1 mouseup 1
 }
 
 # Moves the pointer to ($2, $3) of window $1 and waits until it is there. A synchronous move to
