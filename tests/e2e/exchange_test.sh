@@ -16,7 +16,7 @@ e2e_sdk_bytes "$puzzle" 1 >"$sdk"
 [ "$(stat -c %s "$sdk")" -eq 162 ] || e2e_fail "the fixture is not 162 bytes"
 
 E2E_TITLE='^Zifferon' e2e_start "$binary" "$sdk"
-e2e_wait test "$(e2e_title)" = "Zifferon : raadsel.sdk" || e2e_fail "title is '$(e2e_title)'"
+e2e_wait e2e_title_is "Zifferon : raadsel.sdk" || e2e_fail "title is '$(e2e_title)'"
 # Given digits in dark red in their cells, nothing in an empty one.
 e2e_wait e2e_has_color "$(e2e_inner 9 9)" D00000 20 || e2e_fail "the given 9 at (9, 9) is not drawn"
 for cell in "1 1" "5 1" "4 5" "8 7" "5 9"; do
@@ -36,6 +36,10 @@ echo "ok: opened from the command line"
 
 # ---- a missing file as the first argument ------------------------------------------------------
 E2E_TITLE='^Zifferon' e2e_start "$binary" "$E2E_WORK/nergens/weg.sdk"
+# The box bears the main window's title: the main window is the one of the window's size.
+for w in $(e2e_windows_named '^Zifferon$'); do
+    [ "$(xdotool getwindowgeometry "$w" | awk '/Geometry:/ {print $2}')" = 766x596 ] && E2E_WID=$w
+done
 box=$(e2e_wait_window '^Zifferon$') || e2e_fail "no error box for the missing file"
 [ "$(e2e_windows_named '^Zifferon$' | wc -l)" -eq 2 ] || e2e_fail "more than one error box"
 box_size=$(xdotool getwindowgeometry "$box" | awk '/Geometry:/ {print $2}')
@@ -53,7 +57,7 @@ for colour in D00000 000000 B0B0B0; do
         e2e_fail "the board is not empty ($colour)"
 done
 e2e_command 3
-e2e_wait test "$(e2e_title)" = "Zifferon : " || e2e_fail "bord/wissen did not retitle the window"
+e2e_wait e2e_title_is "Zifferon : " || e2e_fail "bord/wissen did not retitle the window"
 for _ in $(seq 1 10); do
     no_box || e2e_fail "a second error box appeared"
     sleep 0.1

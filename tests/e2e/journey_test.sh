@@ -54,11 +54,11 @@ step "saved 162 bytes"
 
 # ---- "bord/wissen", then "openen" ---------------------------------------------------------------
 e2e_command 3
-e2e_wait test "$(e2e_title)" = "Zifferon : " || e2e_fail "title after bord/wissen is '$(e2e_title)'"
+e2e_wait e2e_title_is "Zifferon : " || e2e_fail "title after bord/wissen is '$(e2e_title)'"
 e2e_wait e2e_lacks_color "$(e2e_board_region)" D00000 || e2e_fail "the board was not erased"
 e2e_command 0
 e2e_file_dialog '^Open spel$' "$saved"
-e2e_wait test "$(e2e_title)" = "Zifferon : eerste.sdk" || e2e_fail "title after openen is '$(e2e_title)'"
+e2e_wait e2e_title_is "Zifferon : eerste.sdk" || e2e_fail "title after openen is '$(e2e_title)'"
 e2e_wait e2e_has_color "$(e2e_inner 9 9)" D00000 20 || e2e_fail "the opened puzzle is not drawn"
 [ "$(ink 1 1 D00000)" -gt 20 ] || e2e_fail "no given 5 at (1, 1) after opening"
 step "erased and opened again"

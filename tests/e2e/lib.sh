@@ -84,6 +84,9 @@ e2e_title() {
     xdotool getwindowname "$E2E_WID"
 }
 
+# Succeeds when the main window's title is $1 (for e2e_wait, which runs it again and again).
+e2e_title_is() { [ "$(e2e_title)" = "$1" ]; }
+
 # Counts the pixels of colour RRGGBB ($3) inside the region WxH+X+Y ($2) of image $1.
 e2e_count_color() {
     convert "$1" -crop "$2" +repage -format %c histogram:info:- |

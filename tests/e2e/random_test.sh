@@ -61,7 +61,7 @@ others=$(e2e_windows_named . | grep -vx "$E2E_WID" || true)
 xdotool key Escape
 e2e_command 3
 e2e_pointer_away
-e2e_wait test "$(e2e_title)" = "Zifferon : " || e2e_fail "bord/wissen did not retitle the window"
+e2e_wait e2e_title_is "Zifferon : " || e2e_fail "bord/wissen did not retitle the window"
 for colour in D00000 000000 B0B0B0; do
     e2e_wait e2e_lacks_color "$(e2e_board_region)" $colour || e2e_fail "the board was not emptied ($colour)"
 done
