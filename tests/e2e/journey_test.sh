@@ -123,7 +123,8 @@ e2e_aid 5
 e2e_pointer_away
 e2e_wait e2e_lacks_color "$(e2e_board_region)" B0B0B0 || e2e_fail "the hinted digits were not taken back"
 e2e_wait cursor_on 9 7 || e2e_fail "the cursor does not point out the last typed move"
-# Then only its candidate, a small 4, is left in the cell.
+# Then only its candidate, a small 4, is left in the cell. (The hint shown after the tick is
+# that 4, so the cursor stays where it is.)
 gone() { e2e_shot "$E2E_WORK/last.png"; [ "$(ink 9 7 000000)" -lt $((typed / 3)) ]; }
 e2e_wait gone || e2e_fail "the typed 4 at (9, 7) did not disappear"
 step "zet terug"
