@@ -10,6 +10,7 @@ packages=(
     libgtest-dev libbenchmark-dev      # GoogleTest, Google Benchmark
     xvfb xauth xdotool imagemagick     # the program on a virtual display, driven and looked at
     poppler-utils xclip                # printed pages to pictures; the X clipboard from outside
+    python3                            # closes a window as its close box does (tests/e2e)
 )
 
 missing=()

@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# fuzz.sh [SECONDS]: builds the libFuzzer targets of the two puzzle readers (the .sdk record and
+# the clipboard text) with clang, AddressSanitizer and UndefinedBehaviorSanitizer, and runs each
+# for SECONDS (default 60). Installs clang and its runtime when they are missing.
+#
+# Each target starts from its seed corpus in fuzz/corpus and keeps what it finds new in
+# build/fuzz/corpus, so that a later run goes on from there. A crash, a leak, a sanitizer report
+# or a broken property (the targets abort) is saved under build/fuzz/findings and makes the
+# script fail. Not part of scripts/test.sh.
+set -euo pipefail
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+seconds=${1:-60}
+build="$root/build/fuzz"
+
+packages=(cmake ninja-build clang-14 libclang-rt-14-dev)
+missing=()
+for p in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+    echo "Installing: ${missing[*]}"
+    sudo=()
+    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+    export DEBIAN_FRONTEND=noninteractive
+    "${sudo[@]}" apt-get update -q
+    "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+fi
+
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++-14 \
+    -DZIFFERON_FUZZ=ON -DZIFFERON_BUILD_UI=OFF -DZIFFERON_BUILD_TESTS=OFF -DZIFFERON_BUILD_BENCH=OFF >/dev/null
+cmake --build "$build" --target fuzz_puzzle_record fuzz_puzzle_text
+
+failed=0
+summary=()
+run_target() {
+    local name=$1 seeds=$2
+    local corpus="$build/corpus/$name" findings="$build/findings" log="$build/$name.log"
+    mkdir -p "$corpus" "$findings"
+    local status=0
+    ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+        "$build/fuzz/fuzz_$name" -max_total_time="$seconds" -timeout=10 -print_final_stats=1 \
+        -artifact_prefix="$findings/$name-" "$corpus" "$seeds" >"$log" 2>&1 || status=$?
+    local runs
+    runs=$(awk '/stat::number_of_executed_units/ {print $2}' "$log")
+    local cov
+    cov=$(grep -o 'cov: [0-9]*' "$log" | tail -n 1 | cut -d' ' -f2)
+    if [ "$status" -eq 0 ]; then
+        summary+=("$name: ${runs:-?} runs in ${seconds}s, coverage ${cov:-?}, $(find "$corpus" -type f | wc -l) corpus files, no findings")
+    else
+        failed=1
+        summary+=("$name: FINDING after ${runs:-?} runs (exit $status); see $log and $findings")
+        grep -E 'ERROR|SUMMARY|deadly signal|Test unit written' "$log" | head -n 10 >&2 || true
+    fi
+}
+run_target puzzle_record "$root/fuzz/corpus/record"
+run_target puzzle_text "$root/fuzz/corpus/text"
+
+printf '%s\n' "${summary[@]}"
+exit "$failed"
