@@ -11,6 +11,7 @@ packages=(
     xvfb xauth xdotool imagemagick     # the program on a virtual display, driven and looked at
     poppler-utils xclip                # printed pages to pictures; the X clipboard from outside
     python3                            # closes a window as its close box does (tests/e2e)
+    dpkg-dev shared-mime-info          # the Debian package's dependencies; the .sdk file type
 )
 
 missing=()

@@ -13,7 +13,7 @@ cmake -S "$root" -B "$root/build/sanitize" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
     -DZIFFERON_SANITIZE=ON -DZIFFERON_BUILD_BENCH=OFF >/dev/null
 cmake --build "$root/build/sanitize"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-    ctest --test-dir "$root/build/sanitize" --output-on-failure -j "$jobs" --exclude-regex '^e2e\.'
+    ctest --test-dir "$root/build/sanitize" --output-on-failure -j "$jobs" --exclude-regex '^(e2e|packaging)\.'
 
 echo "== the core alone, built without Qt"
 cmake -S "$root" -B "$root/build/core-only" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
