@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages that building, running and testing Zifferon need, when
 # they are missing. Uses apt-get as root, sudo apt-get otherwise.
+# deps.sh --only PACKAGE...: the same for just the packages named (used by fuzz.sh).
 set -euo pipefail
 
 packages=(
@@ -13,6 +14,10 @@ packages=(
     python3                            # closes a window as its close box does (tests/e2e)
     dpkg-dev shared-mime-info          # the Debian package's dependencies; the .sdk file type
 )
+if [ "${1:-}" = "--only" ]; then
+    shift
+    packages=("$@")
+fi
 
 missing=()
 for p in "${packages[@]}"; do
