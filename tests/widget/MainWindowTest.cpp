@@ -24,6 +24,7 @@
 #include "ui/KeyMap.h"
 #include "ui/LinkLabel.h"
 #include "ui/Unit1.h"
+#include "support/LayoutTable.h"
 
 namespace {
 
@@ -152,30 +153,6 @@ TEST(MainWindow, CellSizeFollowsTheScreenWidth)
 
 // ---- the layout ------------------------------------------------------------------------------
 
-struct LayoutCase {
-    int c;
-    QSize client;
-    int cmdBtnW, cmdBtnH, barW;
-    int boardL, boardT, boardSize;
-    int statusT, statusH, statusFont;
-    int aidL, aidBtnW, aidBtnH, aidH;
-    int slotsT, slotsW, slotsH;
-    int optL, optW, optH, optFont;
-    int printT, printW, printH, printFont;
-    int eraseT;
-    int setupT, setupW, setupH;
-    int label1Font, imageAboveLabel1, wexmoorGap, wexmoorFont;
-};
-
-const LayoutCase LayoutCases[] = {
-    {40, {625, 485}, 70, 40, 595, 85, 80, 361, 451, 24, 19, 466, 120, 28, 193, 356, 40, 85, 514, 80, 16, 10,
-     376, 40, 20, 12, 421, 451, 80, 20, 10, 60, 4, 12},
-    {50, {766, 596}, 87, 50, 731, 102, 95, 451, 556, 30, 24, 578, 150, 35, 235, 441, 50, 105, 638, 100, 20, 12,
-     466, 50, 25, 15, 521, 556, 100, 25, 12, 75, 5, 15},
-    {60, {915, 707}, 105, 60, 875, 120, 110, 541, 661, 36, 28, 691, 180, 42, 277, 526, 60, 125, 763, 120, 24, 15,
-     556, 60, 30, 18, 621, 661, 120, 30, 15, 90, 6, 18},
-};
-
 class MainLayout : public testing::TestWithParam<LayoutCase> {};
 
 // A font of this character-cell height: the tallest Arial that is not taller.
@@ -190,11 +167,11 @@ TEST_P(MainLayout, EveryElementStandsWhereTheCellSizeSays)
 {
     const LayoutCase& t = GetParam();
     TForm1 form(t.c);
-    EXPECT_EQ(form.size(), t.client);
+    EXPECT_EQ(form.size(), QSize(t.clientW, t.clientH));
     EXPECT_EQ(form.minimumSize(), form.maximumSize());
 
     const TWexArrayBtn& bar = *form.WexArrayBtn1;
-    EXPECT_EQ(bar.geometry(), QRect(10, 10, t.barW, t.cmdBtnH));
+    EXPECT_EQ(bar.geometry(), QRect(10, 10, t.cmdBarW, t.cmdBtnH));
     EXPECT_EQ(QSize(bar.BtnWidth(), bar.BtnHeight()), QSize(t.cmdBtnW, t.cmdBtnH));
     EXPECT_EQ(QSize(bar.Rows(), bar.Columns()), QSize(1, 8));
     EXPECT_EQ(bar.BtnShape(), bsFlat);
@@ -202,29 +179,29 @@ TEST_P(MainLayout, EveryElementStandsWhereTheCellSizeSays)
     EXPECT_EQ(bar.BtnSpacing(), 5);
     EXPECT_EQ(bar.BtnEdge(), 1);
 
-    const QRect board(t.boardL, t.boardT, t.boardSize, t.boardSize);
+    const QRect board(t.boardLeft, t.boardTop, t.boardSize, t.boardSize);
     EXPECT_EQ(form.PaintBox1->geometry(), board);
-    EXPECT_EQ(form.StaticText1->geometry(), QRect(t.boardL, t.statusT, t.boardSize, t.statusH));
+    EXPECT_EQ(form.StaticText1->geometry(), QRect(t.boardLeft, t.statusTop, t.boardSize, t.statusH));
     ExpectFontHeight(form.StaticText1->font(), t.statusFont, "status line");
 
     const TWexArrayBtn& aids = *form.WexArrayBtn2;
-    EXPECT_EQ(aids.geometry(), QRect(t.aidL, t.boardT, t.aidBtnW, t.aidH));
+    EXPECT_EQ(aids.geometry(), QRect(t.aidLeft, t.boardTop, t.aidBtnW, t.aidH));
     EXPECT_EQ(QSize(aids.BtnWidth(), aids.BtnHeight()), QSize(t.aidBtnW, t.aidBtnH));
     EXPECT_EQ(QSize(aids.Rows(), aids.Columns()), QSize(6, 1));
 
     const TWexArrayBtn& slotBar = *form.WexArrayBtn3;
-    EXPECT_EQ(slotBar.geometry(), QRect(t.aidL, t.slotsT, t.slotsW, t.slotsH));
+    EXPECT_EQ(slotBar.geometry(), QRect(t.aidLeft, t.slotsTop, t.slotsW, t.slotsH));
     EXPECT_EQ(slotBar.geometry().bottom(), board.bottom());
     EXPECT_EQ(slotBar.BtnShape(), bs3D);
     EXPECT_EQ(slotBar.BtnEdge(), 2);
 
-    EXPECT_EQ(form.optionsbox->geometry(), QRect(t.optL, t.slotsT, t.optW, t.optH));
+    EXPECT_EQ(form.optionsbox->geometry(), QRect(t.optLeft, t.slotsTop, t.optW, t.optH));
     ExpectFontHeight(form.optionsbox->font(), t.optFont, "optionsbox");
-    EXPECT_EQ(form.printbtn->geometry(), QRect(t.optL, t.printT, t.printW, t.printH));
+    EXPECT_EQ(form.printbtn->geometry(), QRect(t.optLeft, t.printTop, t.printW, t.printH));
     ExpectFontHeight(form.printbtn->font(), t.printFont, "printbtn");
-    EXPECT_EQ(form.erasebtn->geometry(), QRect(t.optL, t.eraseT, t.printW, t.printH));
+    EXPECT_EQ(form.erasebtn->geometry(), QRect(t.optLeft, t.eraseTop, t.printW, t.printH));
     ExpectFontHeight(form.erasebtn->font(), t.printFont, "erasebtn");
-    EXPECT_EQ(form.setupbtn->geometry(), QRect(t.optL, t.setupT, t.setupW, t.setupH));
+    EXPECT_EQ(form.setupbtn->geometry(), QRect(t.optLeft, t.setupTop, t.setupW, t.setupH));
     ExpectFontHeight(form.setupbtn->font(), t.printFont, "setupbtn");
 
     // The right-hand column, measured from its fonts and the logo.
@@ -233,11 +210,11 @@ TEST_P(MainLayout, EveryElementStandsWhereTheCellSizeSays)
     ExpectFontHeight(form.Label1->font(), t.label1Font, "Label1");
     EXPECT_EQ(label1.height(), QFontMetrics(form.Label1->font()).height());
     EXPECT_EQ(label1.width(), QFontMetrics(form.Label1->font()).horizontalAdvance(form.Label1->text()));
-    EXPECT_EQ(label1.topLeft(), QPoint(t.aidL, t.slotsT - label1.height() - 10));
-    EXPECT_EQ(image, QRect(t.aidL, label1.top() - t.imageAboveLabel1, 125, 30));
+    EXPECT_EQ(label1.topLeft(), QPoint(t.aidLeft, t.slotsTop - label1.height() - 10));
+    EXPECT_EQ(image, QRect(t.aidLeft, label1.top() - t.imageAboveLabel1, 125, 30));
     ExpectFontHeight(form.wexmoorlabel->font(), t.wexmoorFont, "wexmoorlabel");
     EXPECT_TRUE(form.wexmoorlabel->font().underline());
-    EXPECT_EQ(wexmoor.topLeft(), QPoint(t.aidL, image.top() + 30 + t.wexmoorGap));
+    EXPECT_EQ(wexmoor.topLeft(), QPoint(t.aidLeft, image.top() + 30 + t.wexmoorGap));
     EXPECT_EQ(wexmoor.height(), QFontMetrics(form.wexmoorlabel->font()).height());
 
     // From the top down without overlap; the print controls right of the slot buttons.
