@@ -1,20 +1,30 @@
 #include <QApplication>
-#include <QFile>
-#include <QStringList>
 
-#include <string>
+#include <cstdio>
+#include <vector>
 
+#include "ui/CommandLine.h"
 #include "ui/Unit1.h"
 
 int main(int argc, char* argv[])
 {
+    // Help, version and usage errors are answered before any window or display is needed.
+    const TCommandLine commandLine = ParseCommandLine(argc, argv, ZIFFERON_VERSION);
+    if (commandLine.action != caRun) {
+        std::fputs(commandLine.output.c_str(), commandLine.action == caError ? stderr : stdout);
+        return commandLine.ExitCode();
+    }
+    // Qt sees only its own options, never the file or what follows "--".
+    std::vector<char*> qtArgv;
+    for (const int i : commandLine.qtArguments)
+        qtArgv.push_back(argv[i]);
+    qtArgv.push_back(nullptr);
+    argc = static_cast<int>(qtArgv.size()) - 1;
+    argv = qtArgv.data();
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zifferon"));
-    // The first argument, if any, names a puzzle file to open at the first paint; it is
-    // passed on as the bytes of a local path.
-    const QStringList arguments = QApplication::arguments();
-    const std::string commandLineFile = arguments.size() > 1 ? QFile::encodeName(arguments.at(1)).toStdString() : "";
-    TForm1 form(0, commandLineFile);
+    TForm1 form(0, commandLine.file);
     form.show();
     return QApplication::exec();
 }

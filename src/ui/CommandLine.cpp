@@ -1,0 +1,147 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/CommandLine.h"
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QString>
+#include <QStringList>
+
+namespace {
+
+const char* const HelpText =
+    "Gebruik: zifferon [optie...] [--] [puzzel.sdk]\n"
+    "\n"
+    "Zifferon: sudoku's invoeren en stap voor stap oplossen.\n"
+    "\n"
+    "Argument:\n"
+    "  puzzel.sdk     een puzzelbestand dat bij de start wordt geopend\n"
+    "\n"
+    "Opties:\n"
+    "  -h, --help     deze uitleg tonen\n"
+    "  -v, --version  de naam en de versie tonen\n"
+    "  --             einde van de opties: wat volgt is een bestandsnaam,\n"
+    "                 ook als die met een streepje begint\n"
+    "\n"
+    "Verder kent zifferon de algemene opties van Qt, zoals -platform en -style.\n"
+    "\n"
+    "Afsluitcode: 0 bij gewoon gebruik, 2 bij een fout in de opdrachtregel.\n";
+
+// The options every Qt program understands; QApplication reads and removes them.
+struct TQtOption {
+    const char* name;
+    bool takesValue;
+};
+constexpr TQtOption QtOptions[] = {
+    {"platform", true}, {"platformpluginpath", true}, {"platformtheme", true}, {"plugin", true},
+    {"qwindowgeometry", true}, {"qwindowicon", true}, {"qwindowtitle", true}, {"session", true},
+    {"display", true}, {"geometry", true}, {"style", true}, {"stylesheet", true},
+    {"qmljsdebugger", true}, {"reverse", false}, {"widgetcount", false}};
+
+// "--name=value", "-name" -> "name".
+QString OptionName(const QString& argument)
+{
+    QString name = argument.mid(argument.startsWith(QLatin1String("--")) ? 2 : 1);
+    const qsizetype equals = name.indexOf(QLatin1Char('='));
+    return equals < 0 ? name : name.left(equals);
+}
+
+bool TakesValue(const QString& name)
+{
+    for (const TQtOption& option : QtOptions)
+        if (name == QLatin1String(option.name))
+            return option.takesValue;
+    return false;
+}
+
+// The argument as the user typed it that names the option `name`.
+QString TypedOption(const QStringList& arguments, const QString& name)
+{
+    for (qsizetype i = 1; i < arguments.size() && arguments[i] != QLatin1String("--"); ++i)
+        if (arguments[i].startsWith(QLatin1Char('-')) && OptionName(arguments[i]) == name)
+            return arguments[i];
+    return QLatin1Char('-') + name;
+}
+
+TCommandLine Error(const QString& text)
+{
+    TCommandLine result;
+    result.action = caError;
+    result.output = QStringLiteral("zifferon: %1; zie zifferon --help\n").arg(text).toStdString();
+    return result;
+}
+
+// Why the parser refused the arguments, in one Dutch line.
+TCommandLine ParseError(const QCommandLineParser& parser, const QStringList& arguments)
+{
+    if (!parser.unknownOptionNames().isEmpty())
+        return Error(QStringLiteral("onbekende optie \"%1\"").arg(TypedOption(arguments, parser.unknownOptionNames().first())));
+    // A missing or unexpected value: the parser names the option between quotes.
+    const QString text = parser.errorText();
+    const qsizetype open = text.indexOf(QLatin1Char('\''));
+    const qsizetype close = text.lastIndexOf(QLatin1Char('\''));
+    if (open < 0 || close <= open)
+        return Error(QStringLiteral("ongeldige opdrachtregel"));
+    const QString typed = text.mid(open + 1, close - open - 1);
+    return Error(TakesValue(OptionName(typed)) ? QStringLiteral("optie \"%1\" mist een waarde").arg(typed)
+                                               : QStringLiteral("optie \"%1\" neemt geen waarde").arg(typed));
+}
+
+}  // namespace
+
+TCommandLine ParseCommandLine(int argc, const char* const* argv, const std::string& version)
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+
+    QCommandLineParser parser;
+    // "-platform" is one option, as Qt itself reads it, not the letters p, l, a, ...
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
+    const QCommandLineOption showVersion(QStringList{QStringLiteral("v"), QStringLiteral("version")});
+    parser.addOption(help);
+    parser.addOption(showVersion);
+    for (const TQtOption& qtOption : QtOptions) {
+        QCommandLineOption option(QString::fromLatin1(qtOption.name));
+        if (qtOption.takesValue)
+            option.setValueName(QStringLiteral("waarde"));
+        parser.addOption(option);
+    }
+    parser.addPositionalArgument(QStringLiteral("puzzel.sdk"), QString());
+
+    if (!parser.parse(arguments))
+        return ParseError(parser, arguments);
+    TCommandLine result;
+    if (parser.isSet(help)) {
+        result.action = caHelp;
+        result.output = HelpText;
+        return result;
+    }
+    if (parser.isSet(showVersion)) {
+        result.action = caVersion;
+        result.output = "zifferon " + version + "\n";
+        return result;
+    }
+    if (parser.positionalArguments().size() > 1)
+        return Error(QStringLiteral("meer dan één bestand; geef er hoogstens één"));
+
+    // The parser has decided what is an option, an option's value and the file; walk the
+    // arguments the same way to find the file's index, and take its bytes from argv as they
+    // came, so that a name in any encoding reaches the file system unchanged.
+    result.qtArguments.push_back(0);
+    bool optionsEnded = false;
+    for (int i = 1; i < argc; ++i) {
+        const QString& argument = arguments[i];
+        if (!optionsEnded && argument == QLatin1String("--")) {
+            optionsEnded = true;
+        } else if (optionsEnded || argument == QLatin1String("-") || !argument.startsWith(QLatin1Char('-'))) {
+            result.file = argv[i];
+        } else {
+            result.qtArguments.push_back(i);
+            const QString name = OptionName(argument);
+            if (TakesValue(name) && !argument.contains(QLatin1Char('=')) && i + 1 < argc)
+                result.qtArguments.push_back(++i);
+        }
+    }
+    return result;
+}

@@ -1,0 +1,94 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The program's arguments: what is run, printed or refused, which bytes name the file and
+// which arguments Qt gets to see.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "ui/CommandLine.h"
+
+namespace {
+
+struct TCase {
+    std::vector<std::string> arguments;  // after the program's own name
+    TCommandLineAction action;
+    std::string file;                    // caRun: the file's bytes
+    std::vector<int> qtArguments;        // caRun
+    std::string output;                  // otherwise: the text printed, exactly
+};
+
+TCommandLine Parse(const std::vector<std::string>& arguments)
+{
+    std::vector<const char*> argv{"/usr/games/zifferon"};
+    for (const std::string& argument : arguments)
+        argv.push_back(argument.c_str());
+    return ParseCommandLine(static_cast<int>(argv.size()), argv.data(), "9.8.7");
+}
+
+}  // namespace
+
+TEST(CommandLine, DecidesWhatToRunPrintOrRefuse)
+{
+    const std::string help = Parse({"--help"}).output;
+    ASSERT_NE(help, "");
+    const std::vector<TCase> cases = {
+        {{}, caRun, "", {0}, ""},
+        {{"puzzel.sdk"}, caRun, "puzzel.sdk", {0}, ""},
+        {{""}, caRun, "", {0}, ""},
+        {{"-"}, caRun, "-", {0}, ""},
+        {{"--", "-x.sdk"}, caRun, "-x.sdk", {0}, ""},
+        {{"--", "--help"}, caRun, "--help", {0}, ""},
+        {{"--", "-platform"}, caRun, "-platform", {0}, ""},
+        // Not valid UTF-8 (Latin-1 "été.sdk"): the bytes pass unchanged.
+        {{"\xe9t\xe9.sdk"}, caRun, "\xe9t\xe9.sdk", {0}, ""},
+        {{"-platform", "offscreen", "a.sdk"}, caRun, "a.sdk", {0, 1, 2}, ""},
+        {{"--style=fusion", "a.sdk", "-reverse"}, caRun, "a.sdk", {0, 1, 3}, ""},
+        {{"a.sdk", "-qwindowtitle", "b.sdk"}, caRun, "a.sdk", {0, 2, 3}, ""},
+        {{"-h"}, caHelp, "", {}, help},
+        {{"a.sdk", "b.sdk", "--help"}, caHelp, "", {}, help},
+        {{"--version"}, caVersion, "", {}, "zifferon 9.8.7\n"},
+        {{"-v", "a.sdk"}, caVersion, "", {}, "zifferon 9.8.7\n"},
+        {{"a.sdk", "b.sdk"}, caError, "", {}, "zifferon: meer dan één bestand; geef er hoogstens één; zie zifferon --help\n"},
+        {{"--", "a.sdk", "-b.sdk"}, caError, "", {}, "zifferon: meer dan één bestand; geef er hoogstens één; zie zifferon --help\n"},
+        {{"--bogus", "a.sdk"}, caError, "", {}, "zifferon: onbekende optie \"--bogus\"; zie zifferon --help\n"},
+        {{"-x.sdk"}, caError, "", {}, "zifferon: onbekende optie \"-x.sdk\"; zie zifferon --help\n"},
+        {{"--help", "--bogus"}, caError, "", {}, "zifferon: onbekende optie \"--bogus\"; zie zifferon --help\n"},
+        {{"a.sdk", "-platform"}, caError, "", {}, "zifferon: optie \"-platform\" mist een waarde; zie zifferon --help\n"},
+        {{"--version=2"}, caError, "", {}, "zifferon: optie \"--version\" neemt geen waarde; zie zifferon --help\n"},
+    };
+    for (const TCase& c : cases) {
+        std::string shown;
+        for (const std::string& argument : c.arguments)
+            shown += " [" + argument + "]";
+        SCOPED_TRACE("arguments:" + shown);
+        const TCommandLine parsed = Parse(c.arguments);
+        EXPECT_EQ(parsed.action, c.action);
+        EXPECT_EQ(parsed.ExitCode(), c.action == caError ? 2 : 0);
+        if (c.action == caRun) {
+            EXPECT_EQ(parsed.file, c.file);
+            EXPECT_EQ(parsed.qtArguments, c.qtArguments);
+            EXPECT_EQ(parsed.output, "");
+        } else {
+            EXPECT_EQ(parsed.output, c.output);
+        }
+    }
+}
+
+TEST(CommandLine, HelpIsDutchAndNamesEveryOption)
+{
+    const std::vector<const char*> argv{"zifferon", "--help"};
+    const std::string help = ParseCommandLine(2, argv.data(), "1").output;
+    EXPECT_EQ(help.rfind("Gebruik: zifferon [optie...] [--] [puzzel.sdk]\n", 0), 0u) << help;
+    for (const char* part : {"-h, --help", "-v, --version", "\n  --  ", "puzzel.sdk", "Afsluitcode"})
+        EXPECT_NE(help.find(part), std::string::npos) << part;
+    const auto longest = [&help] {
+        size_t longest = 0, start = 0;
+        for (size_t end; (end = help.find('\n', start)) != std::string::npos; start = end + 1)
+            longest = std::max(longest, end - start);
+        return longest;
+    }();
+    EXPECT_LE(longest, 79u) << "a line of the usage text does not fit a terminal";
+}
