@@ -13,6 +13,7 @@ packages=(
     poppler-utils xclip                # printed pages to pictures; the X clipboard from outside
     python3                            # closes a window as its close box does (tests/e2e)
     dpkg-dev shared-mime-info          # the Debian package's dependencies; the .sdk file type
+    lintian appstream desktop-file-utils man-db  # the package, metainfo, menu entry and manual checks
 )
 if [ "${1:-}" = "--only" ]; then
     shift
