@@ -89,13 +89,16 @@ done
 dpkg-deb -x "$deb" "$work/unpacked"
 ! readelf -S "$work/unpacked/usr/games/zifferon" | grep -q '\.symtab' || fail "the packaged program is not stripped"
 
-# One version everywhere: the package, the newest changelog entry and the newest release in
-# the metainfo.
+# One version everywhere: the package, the newest changelog entry, the newest release in the
+# metainfo and the manual pages' headers.
 version=$(dpkg-deb -f "$deb" Version)
 changelog_version=$(zcat "$work/unpacked/usr/share/doc/zifferon/changelog.gz" | head -n 1 | sed -n 's/^zifferon (\([^)]*\)).*/\1/p')
 [ "$changelog_version" = "$version" ] || fail "the changelog's newest entry is '$changelog_version', the package $version"
 release=$(grep -m 1 -o '<release version="[^"]*"' "$metainfo" | cut -d'"' -f2)
 [ "$release" = "$version" ] || fail "the metainfo's newest release is '$release', the package $version"
+for page in "$work"/unpacked/usr/share/man/man6/zifferon.6.gz "$work"/unpacked/usr/share/man/nl/man6/zifferon.6.gz; do
+    zgrep -q "^\.TH ZIFFERON 6 .* \"Zifferon $version\"" "$page" || fail "$page is not of version $version"
+done
 
 # Debian's package checker, with the profile of Debian's own archive checks: no error, no
 # warning (informational tags are shown, not failed on).
