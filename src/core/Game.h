@@ -86,7 +86,8 @@ public:
     void ClipboardCommand();
 
     // "openen": asks for a puzzle file and puts it on the board. Only the cells change, and
-    // the move history is emptied; the game state stays. Confirmed or cancelled, the board is
+    // the move history is emptied; the game state stays, but a solved game whose board now has
+    // an empty cell is solved on. Confirmed or cancelled, the board is
     // drawn again and the button comes up; a file that cannot be read is named in an error
     // box and changes nothing but the button.
     void OpenPuzzleFile();

@@ -114,6 +114,24 @@ TEST_F(ExchangeCommandTest, OpenPutsTheFileOnTheBoardNamesItAndEmptiesTheHistory
     EXPECT_EQ(Digit(1, 1), 9);
 }
 
+// Only a full board is solved: a puzzle with empty cells opened over a solved board is solved
+// on, a full one stays solved.
+TEST_F(ExchangeCommandTest, OpenOverASolvedBoardSolvesOnUnlessTheFileIsFull)
+{
+    const struct {
+        TBoard file;
+        TGameState after;
+    } cases[] = {{OtherBoard(), gsSolving}, {BoardFromRows(EasySolution), gsSolved}};
+    for (const auto& c : cases) {
+        game.Board = BoardFromRows(EasySolution);
+        game.GameState = gsSolved;
+        host.openAnswers.push_back(WritePuzzle(folder / "p.sdk", c.file).string());
+        PressCommand(cbOpen);
+        EXPECT_EQ(game.GameState, c.after);
+        ExpectStatus("geopend : p.sdk", Black);
+    }
+}
+
 TEST_F(ExchangeCommandTest, CancelledOpenOnlyRedrawsAndReleasesTheButton)
 {
     SolvingWithAMove();
