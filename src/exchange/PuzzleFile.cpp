@@ -110,7 +110,7 @@ TPuzzleFileWrite WriteInPlace(const fs::path& path, const fs::path& target, cons
 {
     TPuzzleFileWrite result;
     const std::string cannot = "kan niet worden bewaard: de map " + Quoted(folder.string()) +
-                               " kan niet worden geschreven, ";
+                               " kan niet worden geschreven ";
     TFd file(calls.OpenExisting(target.c_str()), calls.Close);
     if (file.Get() < 0) {
         result.error = FileError(path, cannot + "en het bestand zelf kan niet worden geopend. "
