@@ -311,7 +311,7 @@ void TGame::SavePuzzleFile()
     if (path) {
         // The board as it is when the name is confirmed: a pending undo may have ticked away
         // a move while the dialog was open.
-        const TPuzzleFileWrite written = WritePuzzleFile(*path, RecordFromBoard(Board), PuzzleFileWriteStep);
+        const TPuzzleFileWrite written = WritePuzzleFile(*path, RecordFromBoard(Board), PuzzleFileCalls);
         if (written.Ok())
             Status.ShowStatus(scInfo, SavedStatusText(FileNameOf(*path)));
         else
@@ -339,6 +339,9 @@ bool TGame::TakeOverPuzzleFile(const std::string& path)
     RecordIntoBoard(read.record, Board);
     // The moves of the previous puzzle name cells of this one: undo must not touch them.
     History.ClearHistory();
+    // Only a full board is solved; a puzzle opened over a solved one is solved on from here.
+    if (GameState == gsSolved && CountFilled(Board) < 81)
+        GameState = gsSolving;
     return true;
 }
 
@@ -376,6 +379,7 @@ void TGame::UndoMove()
             break;
         EmptyCell(last.x, last.y);
         History.DropLast();
+        ReopenSolved();
     }
     if (History.Count() > 0) {
         const TMove& last = History.Last();
@@ -395,7 +399,16 @@ void TGame::RemoveLastMove()
     const TMove last = History.Last();
     EmptyCell(last.x, last.y);
     History.DropLast();
+    ReopenSolved();
     RefreshAids();
+}
+
+void TGame::ReopenSolved()
+{
+    if (GameState != gsSolved)
+        return;
+    GameState = gsSolving;
+    Status.ShowStatus(scInfo, "");
 }
 
 void TGame::ShowHint()

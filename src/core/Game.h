@@ -20,7 +20,7 @@ enum TGameState : std::uint8_t {
     gsRestored = 1,  // puzzle restored, or a clipboard action under way; board ignores input
     gsEntering = 2,  // typing a puzzle statement: digits become given digits
     gsSolving = 3,   // solving: digits become entered digits, the aid column is in use
-    gsSolved = 4,    // all 81 cells filled while solving; the board ignores input
+    gsSolved = 4,    // all 81 cells filled while solving; the board takes only Backspace
 };
 
 // What the next tick of the timer is to do. While it is not tjNone the board takes no
@@ -86,7 +86,8 @@ public:
     void ClipboardCommand();
 
     // "openen": asks for a puzzle file and puts it on the board. Only the cells change, and
-    // the move history is emptied; the game state stays. Confirmed or cancelled, the board is
+    // the move history is emptied; the game state stays, but a solved game whose board now has
+    // an empty cell is solved on. Confirmed or cancelled, the board is
     // drawn again and the button comes up; a file that cannot be read is named in an error
     // box and changes nothing but the button.
     void OpenPuzzleFile();
@@ -103,7 +104,8 @@ public:
     void PastePuzzleText();
 
     // Takes back the hinted moves at the end of the history at once, then points out the
-    // last typed move, which the next tick removes.
+    // last typed move, which the next tick removes. Also in gsSolved: the first cell that is
+    // emptied brings the game back to gsSolving.
     void UndoMove();
     void RemoveLastMove();
 
@@ -137,12 +139,14 @@ public:
     THint Hint;
     TStatusLine Status{host_};
     int CellSize = 50;
-    // How a save puts the bytes into the file; tests hand in one that fails.
-    TPuzzleFileWriteStep PuzzleFileWriteStep = WriteWithFwrite;
+    // The file system calls of a save; tests hand in ones that fail.
+    TSaveCalls PuzzleFileCalls = PosixSaveCalls();
 
 private:
     bool TakesInput() const { return GameState == gsEntering || GameState == gsSolving; }
     void EmptyCell(int x, int y);
+    // Taking a move back from a solved board: solving again, without the blue text.
+    void ReopenSolved();
     // Reads the file and, when it is whole and sound, puts it on the board with title and
     // status text and empties the history; otherwise shows the error. True when the board
     // took the file.

@@ -13,6 +13,12 @@ void TGame::FormKeyDown(int& key)
         TimerJob = tjNone;
     if (TimerJob != tjNone)
         return;
+    // The one key of a solved board: it takes the last move back, as "zet terug" does.
+    if (GameState == gsSolved && key == KeyBack) {
+        UndoMove();
+        key = 0;
+        return;
+    }
     if (TakesInput() && CursorX != 0 && CursorY != 0) {
         int x = CursorX, y = CursorY;
         const auto left = [&] {

@@ -1,32 +1,16 @@
 #include "exchange/PuzzleFile.h"
 
+#include <cerrno>
 #include <system_error>
+#include <utility>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
 namespace {
-
-// Closes the file on every path; Close() reports whether closing worked.
-class TOpenFile {
-public:
-    explicit TOpenFile(std::FILE* file) : file_(file) {}
-    TOpenFile(const TOpenFile&) = delete;
-    TOpenFile& operator=(const TOpenFile&) = delete;
-    ~TOpenFile() { Close(); }
-
-    std::FILE* Get() const { return file_; }
-    bool Close()
-    {
-        if (!file_)
-            return true;
-        const bool closed = std::fclose(file_) == 0;
-        file_ = nullptr;
-        return closed;
-    }
-
-private:
-    std::FILE* file_;
-};
 
 std::string Quoted(std::string_view name) { return "\"" + std::string(name) + "\""; }
 
@@ -35,25 +19,134 @@ std::string FileError(const fs::path& path, std::string_view what)
     return "Het bestand " + Quoted(path.string()) + " " + std::string(what);
 }
 
-// A name for the temporary file that does not exist yet, next to the target; the file is
-// created exclusively so that nothing existing is ever overwritten by it.
-std::FILE* CreateTemporaryNextTo(const fs::path& target, fs::path& temporary)
+// "een map", "een pipe", ... for a file that is not a regular file.
+std::string KindOf(mode_t mode)
 {
-    for (int n = 0; n < 100; ++n) {
-        fs::path candidate = target;
-        candidate.replace_filename("." + target.filename().string() + ".tmp" + std::to_string(n));
-        if (std::FILE* file = std::fopen(candidate.string().c_str(), "wbx")) {
-            temporary = candidate;
-            return file;
-        }
-        std::error_code ec;
-        if (!fs::exists(fs::symlink_status(candidate, ec)))
-            return nullptr;  // not a name clash: the folder itself refuses
+    if (S_ISDIR(mode))
+        return "een map";
+    if (S_ISFIFO(mode))
+        return "een pipe";
+    if (S_ISSOCK(mode))
+        return "een socket";
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return "een apparaat";
+    return "geen gewoon bestand";
+}
+
+std::string NotAPuzzleFile(const fs::path& path, mode_t mode)
+{
+    return Quoted(path.string()) + " is " + KindOf(mode) + " en geen puzzelbestand.";
+}
+
+// A file descriptor that is closed on every path; Close() goes through the given call and
+// reports whether closing worked.
+class TFd {
+public:
+    TFd(int fd, std::function<int(int)> close) : fd_(fd), close_(std::move(close)) {}
+    TFd(const TFd&) = delete;
+    TFd& operator=(const TFd&) = delete;
+    ~TFd() { Close(); }
+
+    int Get() const { return fd_; }
+    bool Close()
+    {
+        if (fd_ < 0)
+            return true;
+        const bool closed = close_(fd_) == 0;
+        fd_ = -1;
+        return closed;
     }
-    return nullptr;
+
+private:
+    int fd_;
+    std::function<int(int)> close_;
+};
+
+int CloseFd(int fd) { return ::close(fd); }
+
+// Writes all count bytes, call after call; false on an error or a write that makes no
+// progress. touched becomes true once any byte went out.
+bool WriteAll(const TSaveCalls& calls, int fd, const std::uint8_t* data, std::size_t count, bool& touched)
+{
+    while (count > 0) {
+        const ssize_t n = calls.Write(fd, data, count);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        touched = true;
+        data += n;
+        count -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+// The user may not write the file, or nobody may: a file without any write bit is taken as
+// meant to stay as it is, also by a process that could write it anyway.
+bool IsReadOnly(const fs::path& file, const struct stat& status)
+{
+    return (status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 ||
+           ::faccessat(AT_FDCWD, file.c_str(), W_OK, AT_EACCESS) != 0;
+}
+
+int SyncFolderAt(const char* folder)
+{
+    const int fd = ::open(folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return errno == EACCES ? 0 : -1;  // a folder we may write but not read cannot be synced
+    int synced = ::fsync(fd);
+    if (synced != 0 && (errno == EINVAL || errno == ENOTSUP))
+        synced = 0;  // a file system that keeps no folder on a disk
+    const int error = errno;
+    ::close(fd);
+    errno = error;
+    return synced;
+}
+
+// The save when no temporary file can be made next to the target: the target itself is
+// overwritten from its start, cut to the record's length and synced.
+TPuzzleFileWrite WriteInPlace(const fs::path& path, const fs::path& target, const fs::path& folder,
+                              const TPuzzleFileRecord& record, const TSaveCalls& calls)
+{
+    TPuzzleFileWrite result;
+    const std::string cannot = "kan niet worden bewaard: de map " + Quoted(folder.string()) +
+                               " kan niet worden geschreven ";
+    TFd file(calls.OpenExisting(target.c_str()), calls.Close);
+    if (file.Get() < 0) {
+        result.error = FileError(path, cannot + "en het bestand zelf kan niet worden geopend. "
+                                                "Het bestaande bestand is niet veranderd.");
+        return result;
+    }
+    bool touched = false;
+    bool done = WriteAll(calls, file.Get(), record.bytes, PuzzleFileSize, touched);
+    if (done) {
+        touched = true;
+        done = calls.Truncate(file.Get(), static_cast<off_t>(PuzzleFileSize)) == 0 && calls.Sync(file.Get()) == 0;
+    }
+    done = file.Close() && done;
+    if (!done)
+        result.error = FileError(path, cannot + "en het schrijven in het bestand zelf is mislukt." +
+                                           (touched ? " Het bestand kan beschadigd zijn."
+                                                    : " Het bestaande bestand is niet veranderd."));
+    return result;
 }
 
 }  // namespace
+
+const TSaveCalls& PosixSaveCalls()
+{
+    static const TSaveCalls calls{
+        [](const char* path, mode_t mode) { return ::open(path, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode); },
+        [](const char* path) { return ::open(path, O_WRONLY | O_CLOEXEC | O_NOCTTY); },
+        [](int fd, const void* data, std::size_t count) { return ::write(fd, data, count); },
+        [](int fd, off_t length) { return ::ftruncate(fd, length); },
+        [](int fd) { return ::fsync(fd); },
+        CloseFd,
+        [](const char* from, const char* to) { return ::rename(from, to); },
+        SyncFolderAt,
+    };
+    return calls;
+}
 
 std::string SavedStatusText(std::string_view fileName) { return "opgeslagen : " + std::string(fileName); }
 std::string OpenedStatusText(std::string_view fileName) { return "geopend : " + std::string(fileName); }
@@ -104,34 +197,46 @@ TPuzzleFileRead PuzzleRecordFromBytes(std::span<const std::uint8_t> bytes, std::
 TPuzzleFileRead ReadPuzzleFile(const fs::path& path)
 {
     TPuzzleFileRead result;
-    std::error_code ec;
-    if (fs::is_directory(path, ec)) {
-        result.error = Quoted(path.string()) + " is een map en geen puzzelbestand.";
+    // A pipe, socket or device is refused before it is opened, and opening does not wait, so
+    // a pipe without a writer or a device never blocks; the open file is looked at again in
+    // case the name changed in between.
+    struct stat status {};
+    if (::stat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) {
+        result.error = NotAPuzzleFile(path, status.st_mode);
         return result;
     }
-    TOpenFile file(std::fopen(path.string().c_str(), "rb"));
-    if (!file.Get()) {
-        result.error = FileError(path, fs::exists(path, ec) ? "kan niet worden geopend." : "bestaat niet.");
+    TFd file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC), CloseFd);
+    if (file.Get() < 0) {
+        result.error = FileError(path, errno == ENOENT ? "bestaat niet." : "kan niet worden geopend.");
         return result;
     }
-    std::uint8_t buffer[PuzzleFileSize];
-    const std::size_t got = std::fread(buffer, 1, PuzzleFileSize, file.Get());
-    const bool readError = std::ferror(file.Get()) != 0;
-    file.Close();  // a failed close after reading loses nothing
-    if (readError) {
+    if (::fstat(file.Get(), &status) != 0) {
         result.error = FileError(path, "kan niet worden gelezen.");
         return result;
     }
+    if (!S_ISREG(status.st_mode)) {
+        result.error = NotAPuzzleFile(path, status.st_mode);
+        return result;
+    }
+    std::uint8_t buffer[PuzzleFileSize];
+    std::size_t got = 0;
+    while (got < PuzzleFileSize) {
+        const ssize_t n = ::read(file.Get(), buffer + got, PuzzleFileSize - got);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            result.error = FileError(path, "kan niet worden gelezen.");
+            return result;
+        }
+        if (n == 0)
+            break;
+        got += static_cast<std::size_t>(n);
+    }
+    file.Close();  // a failed close after reading loses nothing
     return PuzzleRecordFromBytes(std::span(buffer, got), path.string());
 }
 
-std::size_t WriteWithFwrite(std::FILE* file, const std::uint8_t* data, std::size_t count)
-{
-    return std::fwrite(data, 1, count, file);
-}
-
-TPuzzleFileWrite WritePuzzleFile(const fs::path& path, const TPuzzleFileRecord& record,
-                                 const TPuzzleFileWriteStep& write)
+TPuzzleFileWrite WritePuzzleFile(const fs::path& path, const TPuzzleFileRecord& record, const TSaveCalls& calls)
 {
     TPuzzleFileWrite result;
     std::error_code ec;
@@ -141,37 +246,72 @@ TPuzzleFileWrite WritePuzzleFile(const fs::path& path, const TPuzzleFileRecord& 
         if (!ec)
             target = resolved;
     }
-    const bool targetExists = fs::exists(target, ec);
+    struct stat old {};
+    const bool targetExists = ::stat(target.c_str(), &old) == 0;
     const std::string keptOld = targetExists ? " Het bestaande bestand is niet veranderd." : "";
-    if (fs::is_directory(target, ec)) {
+    if (targetExists && S_ISDIR(old.st_mode)) {
         result.error = Quoted(path.string()) + " is een map; de puzzel is niet bewaard.";
         return result;
     }
+    if (targetExists && !S_ISREG(old.st_mode)) {
+        result.error = Quoted(path.string()) + " is " + KindOf(old.st_mode) + "; de puzzel is niet bewaard.";
+        return result;
+    }
+    if (targetExists && IsReadOnly(target, old)) {
+        result.error = FileError(path, "kan niet worden bewaard: het is alleen-lezen." + keptOld);
+        return result;
+    }
+    const fs::path folder = fs::absolute(target, ec).parent_path();
 
+    // The temporary file gets a name that does not exist yet; it is created exclusively, so
+    // that nothing existing is ever overwritten by it.
     fs::path temporary;
-    TOpenFile file(CreateTemporaryNextTo(target, temporary));
-    if (!file.Get()) {
-        const fs::path folder = fs::absolute(target, ec).parent_path();
-        const char* reason = fs::is_directory(folder, ec) ? " kan niet worden geschreven." : " bestaat niet.";
+    int fd = -1;
+    int createError = 0;
+    for (int n = 0; n < 100 && fd < 0; ++n) {
+        temporary = folder / ("." + target.filename().string() + ".tmp" + std::to_string(n));
+        fd = calls.CreateNew(temporary.c_str(), targetExists ? S_IRUSR | S_IWUSR : 0666);
+        createError = fd < 0 ? errno : 0;
+        if (fd < 0 && createError != EEXIST)
+            break;
+    }
+    if (fd < 0) {
+        if (targetExists && (createError == EACCES || createError == EPERM))
+            return WriteInPlace(path, target, folder, record, calls);
+        struct stat folderStatus {};
+        const bool folderThere = ::stat(folder.c_str(), &folderStatus) == 0 && S_ISDIR(folderStatus.st_mode);
+        const char* reason = folderThere ? " kan niet worden geschreven." : " bestaat niet.";
         result.error = FileError(path, "kan niet worden bewaard: de map " + Quoted(folder.string()) + reason + keptOld);
         return result;
     }
-    if (targetExists)
-        fs::permissions(temporary, fs::status(target, ec).permissions(), ec);  // best effort
 
-    const bool written = write(file.Get(), record.bytes, PuzzleFileSize) == PuzzleFileSize &&
-                         std::fflush(file.Get()) == 0;
-    const bool closed = file.Close();
-    bool renamed = false;
-    if (written && closed) {
-        fs::rename(temporary, target, ec);
-        renamed = !ec;
+    TFd file(fd, calls.Close);
+    if (targetExists) {
+        // Owner and group as far as we may set them (a group of our own, or any as root), then
+        // the permission bits, which a change of owner may have cleared.
+        if (::fchown(fd, old.st_uid, old.st_gid) != 0)
+            (void)::fchown(fd, static_cast<uid_t>(-1), old.st_gid);
+        (void)::fchmod(fd, old.st_mode & 07777);
     }
-    if (!renamed) {
-        std::error_code ignored;
-        fs::remove(temporary, ignored);
-        result.error = FileError(path, "kan niet worden bewaard: het schrijven is mislukt." + keptOld);
+    const char* failed = nullptr;
+    bool touched = false;
+    if (!WriteAll(calls, fd, record.bytes, PuzzleFileSize, touched))
+        failed = "het schrijven is mislukt.";
+    else if (calls.Sync(fd) != 0)
+        failed = "het vastleggen op de schijf is mislukt.";
+    if (!file.Close() && !failed)
+        failed = "het schrijven is mislukt.";
+    if (!failed && calls.Rename(temporary.c_str(), target.c_str()) != 0)
+        failed = "het tijdelijke bestand kan niet op zijn plaats worden gezet.";
+    if (failed) {
+        ::unlink(temporary.c_str());
+        result.error = FileError(path, std::string("kan niet worden bewaard: ") + failed + keptOld);
+        return result;
     }
+    if (calls.SyncFolder(folder.c_str()) != 0)
+        result.error = FileError(path, "is bewaard, maar de map " + Quoted(folder.string()) +
+                                           " kan niet op de schijf worden vastgelegd: na een storing kan het "
+                                           "oude bestand terugkomen.");
     return result;
 }
 

@@ -11,12 +11,13 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <span>
 #include <string>
 #include <string_view>
+
+#include <sys/types.h>
 
 #include "core/Board.h"
 
@@ -74,22 +75,40 @@ struct TPuzzleFileWrite {
 // name the message uses for the file.
 TPuzzleFileRead PuzzleRecordFromBytes(std::span<const std::uint8_t> bytes, std::string_view shownName);
 
-// Opens the file, reads at most its first 162 bytes, closes it, then checks them as above.
-// The file is closed on every path.
+// Reads a puzzle file: opens it without waiting (a pipe or a device never blocks), refuses at
+// once anything that is not a regular file (a folder, pipe, socket or device), reads at most
+// its first 162 bytes, closes it, then checks them as above. The file is closed on every path.
 TPuzzleFileRead ReadPuzzleFile(const std::filesystem::path& path);
 
-// The step of a save that puts the bytes into the open temporary file; returns how many it
-// wrote. Normally fwrite; tests hand in one that stops half-way.
-using TPuzzleFileWriteStep = std::function<std::size_t(std::FILE*, const std::uint8_t*, std::size_t)>;
-std::size_t WriteWithFwrite(std::FILE* file, const std::uint8_t* data, std::size_t count);
+// The file system calls a save makes, one member each, so that a test can make any of them
+// fail. Each returns what its POSIX call returns: -1 with errno set on failure.
+struct TSaveCalls {
+    std::function<int(const char* path, mode_t mode)> CreateNew;  // open O_WRONLY|O_CREAT|O_EXCL
+    std::function<int(const char* path)> OpenExisting;             // open O_WRONLY, for writing in place
+    std::function<ssize_t(int fd, const void* data, std::size_t count)> Write;
+    std::function<int(int fd, off_t length)> Truncate;             // ftruncate
+    std::function<int(int fd)> Sync;                               // fsync of the written file
+    std::function<int(int fd)> Close;
+    std::function<int(const char* from, const char* to)> Rename;
+    std::function<int(const char* folder)> SyncFolder;             // open the folder, fsync, close
+};
+// The real calls.
+const TSaveCalls& PosixSaveCalls();
 
-// Writes the record to path without ever leaving a half-written puzzle behind: the bytes go to
-// a new temporary file in the same folder, which then replaces the target in one rename. On
-// any failure the temporary file is removed and an existing target is left as it was. A target
-// that is a symbolic link is written through the link. An existing target's permissions are
-// kept.
+// Writes the record to path so that a crash or a failure never leaves a half-written puzzle:
+//   - the bytes go to a new temporary file next to the target, which is synced to disk and then
+//     replaces the target in one rename; the folder is synced after it;
+//   - a target that is a symbolic link is written through the link, which stays a link;
+//   - an existing target keeps its permission bits, and its owner and group where the process
+//     may set them;
+//   - an existing target that the user may not write (or that has no write bit at all) is
+//     refused and left untouched, as is a folder or any other file that is not a regular file;
+//   - when no temporary file can be made in the folder but the target may be written, the
+//     target is overwritten in place (write, cut to 162 bytes, sync).
+// On any failure the message says so and no temporary file is left behind; up to the rename an
+// existing target is left byte for byte as it was.
 TPuzzleFileWrite WritePuzzleFile(const std::filesystem::path& path, const TPuzzleFileRecord& record,
-                                 const TPuzzleFileWriteStep& write = WriteWithFwrite);
+                                 const TSaveCalls& calls = PosixSaveCalls());
 
 // The name of the file without its folder, extension kept: "/a/b/puzzel1.sdk" -> "puzzel1.sdk".
 std::string FileNameOf(const std::filesystem::path& path);

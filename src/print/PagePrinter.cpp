@@ -7,11 +7,11 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinterInfo>
-#include <QStandardPaths>
 
 #include "core/StatusLine.h"
 #include "print/PrintPage.h"
 #include "print/PrintSlots.h"
+#include "ui/PlatformServices.h"
 
 namespace {
 
@@ -29,7 +29,7 @@ constexpr double A4Left = 7.0, A4Right = 12.0;
 QString AskPdfFileNameDialog(QWidget* parent)
 {
     QFileDialog dialog(parent, QStringLiteral("printer pagina als PDF bewaren"),
-                       QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
+                       DialogStartFolder(),
                        QStringLiteral("PDF bestanden (*.pdf)"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);

@@ -2,13 +2,18 @@
 
 #include <QClipboard>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPointer>
+#include <QStandardPaths>
 
 #include <string_view>
+
+#include <unistd.h>
 
 #include "exchange/PuzzleFile.h"
 
@@ -16,7 +21,43 @@ namespace {
 
 QString FromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
+// The folder of the last puzzle file chosen in a dialog: one for the run, like the dialogs
+// that share it.
+QString& LastPuzzleFolder()
+{
+    static QString folder;
+    return folder;
+}
+
 }  // namespace
+
+QString ChooseStartFolder(const TStartFolderFacts& facts)
+{
+    if (!facts.lastUsed.isEmpty())
+        return facts.lastUsed;
+    if (!facts.programFolder.isEmpty() && facts.programFolderWritable)
+        return facts.programFolder;
+    if (!facts.documents.isEmpty() && facts.documentsExists)
+        return facts.documents;
+    return facts.home;
+}
+
+QString DialogStartFolder()
+{
+    TStartFolderFacts facts;
+    facts.lastUsed = LastPuzzleFolder();
+    facts.programFolder = QCoreApplication::applicationDirPath();
+    facts.programFolderWritable = ::access(QFile::encodeName(facts.programFolder).constData(), W_OK) == 0;
+    facts.documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    facts.documentsExists = !facts.documents.isEmpty() && QFileInfo(facts.documents).isDir();
+    facts.home = QDir::homePath();
+    return ChooseStartFolder(facts);
+}
+
+void RememberPuzzleFolder(const QString& chosenFile)
+{
+    LastPuzzleFolder() = QFileInfo(chosenFile).absolutePath();
+}
 
 std::unique_ptr<QFileDialog> MakePuzzleFileDialog(QWidget* parent, TPuzzleFileDialogKind kind)
 {
@@ -27,7 +68,7 @@ std::unique_ptr<QFileDialog> MakePuzzleFileDialog(QWidget* parent, TPuzzleFileDi
     dialog->setFileMode(QFileDialog::AnyFile);
     dialog->setNameFilter(FromUtf8(PuzzleFileFilterName));
     dialog->setDefaultSuffix(FromUtf8(PuzzleFileExtension));
-    dialog->setDirectory(QCoreApplication::applicationDirPath());
+    dialog->setDirectory(DialogStartFolder());
     dialog->setOption(QFileDialog::DontConfirmOverwrite, false);
     return dialog;
 }
@@ -42,6 +83,7 @@ std::optional<std::string> AskPuzzleFileName(QWidget* parent, TPuzzleFileDialogK
                      [&files](const QStringList& selected) { files = selected; });
     if (dialog->exec() != QDialog::Accepted || files.isEmpty())
         return std::nullopt;
+    RememberPuzzleFolder(files.first());
     return QFile::encodeName(files.first()).toStdString();
 }
 

@@ -171,6 +171,7 @@ void TinfoForm::FormCreate()
 
     subTitle = new QLabel(this);
     subTitle->setObjectName(QStringLiteral("subTitle"));
+    subTitle->setTextFormat(Qt::PlainText);  // a title is shown as it stands, "<b>" included
     subTitle->setGeometry(10, 5, 10 * c, Trunc100(c, 60));
     const int titleFontHeight = Trunc100(c, 50);
     subTitle->setFont(FontOfHeight(QStringLiteral("Arial"), titleFontHeight, true));

@@ -2,6 +2,7 @@
 // run through the game against a recording host and real files in a fresh folder.
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <optional>
@@ -12,6 +13,8 @@
 #include "exchange/PuzzleFile.h"
 #include "exchange/TempFolder.h"
 #include "support/GameFixture.h"
+
+#include <unistd.h>
 
 namespace {
 
@@ -109,6 +112,24 @@ TEST_F(ExchangeCommandTest, OpenPutsTheFileOnTheBoardNamesItAndEmptiesTheHistory
     EXPECT_TRUE(Key(KeyBack));
     EXPECT_EQ(game.TimerJob, tjNone) << "no move of the old puzzle to take back";
     EXPECT_EQ(Digit(1, 1), 9);
+}
+
+// Only a full board is solved: a puzzle with empty cells opened over a solved board is solved
+// on, a full one stays solved.
+TEST_F(ExchangeCommandTest, OpenOverASolvedBoardSolvesOnUnlessTheFileIsFull)
+{
+    const struct {
+        TBoard file;
+        TGameState after;
+    } cases[] = {{OtherBoard(), gsSolving}, {BoardFromRows(EasySolution), gsSolved}};
+    for (const auto& c : cases) {
+        game.Board = BoardFromRows(EasySolution);
+        game.GameState = gsSolved;
+        host.openAnswers.push_back(WritePuzzle(folder / "p.sdk", c.file).string());
+        PressCommand(cbOpen);
+        EXPECT_EQ(game.GameState, c.after);
+        ExpectStatus("geopend : p.sdk", Black);
+    }
 }
 
 TEST_F(ExchangeCommandTest, CancelledOpenOnlyRedrawsAndReleasesTheButton)
@@ -239,6 +260,14 @@ TEST_F(ExchangeCommandTest, CancelledSaveWritesNothingAndReleasesTheButton)
     EXPECT_TRUE(folder.Entries().empty());
 }
 
+// Makes one file system call of a save fail as a full or broken disk would.
+using TBreak = void (*)(TSaveCalls&);
+int FailWith(int error)
+{
+    errno = error;
+    return -1;
+}
+
 TEST_F(ExchangeCommandTest, FailedSaveShowsOneErrorAndKeepsAnOldFile)
 {
     const Bytes old = WithByte(162, 0, 7);
@@ -248,20 +277,40 @@ TEST_F(ExchangeCommandTest, FailedSaveShowsOneErrorAndKeepsAnOldFile)
     const struct {
         const char* what;
         fs::path path;
-        bool failingWrite;
+        TBreak breakIt;
         const char* reason;
     } cases[] = {
-        {"in a missing folder", folder / "geen" / "puzzel1.sdk", false, "bestaat niet"},
-        {"onto a folder", folder.Path(), false, "is een map"},
-        {"write stops half-way over an old file", folder / "oud.sdk", true, "het schrijven is mislukt"},
+        {"in a missing folder", folder / "geen" / "puzzel1.sdk", nullptr, "bestaat niet"},
+        {"onto a folder", folder.Path(), nullptr, "is een map"},
+        {"no temporary file", folder / "oud.sdk",
+         [](TSaveCalls& c) { c.CreateNew = [](const char*, mode_t) { return FailWith(EIO); }; },
+         "kan niet worden geschreven"},
+        {"write stops half-way", folder / "oud.sdk",
+         [](TSaveCalls& c) {
+             c.Write = [](int fd, const void* data, std::size_t count) -> ssize_t {
+                 return count == PuzzleFileSize ? ::write(fd, data, count / 2) : FailWith(ENOSPC);
+             };
+         },
+         "het schrijven is mislukt"},
+        {"fsync", folder / "oud.sdk", [](TSaveCalls& c) { c.Sync = [](int) { return FailWith(EIO); }; },
+         "het vastleggen op de schijf is mislukt"},
+        {"close", folder / "oud.sdk",
+         [](TSaveCalls& c) {
+             c.Close = [](int fd) {
+                 ::close(fd);
+                 return FailWith(EIO);
+             };
+         },
+         "het schrijven is mislukt"},
+        {"rename", folder / "oud.sdk",
+         [](TSaveCalls& c) { c.Rename = [](const char*, const char*) { return FailWith(EXDEV); }; },
+         "niet op zijn plaats"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        game.PuzzleFileWriteStep = WriteWithFwrite;
-        if (c.failingWrite)
-            game.PuzzleFileWriteStep = [](std::FILE* file, const std::uint8_t* data, std::size_t count) {
-                return std::fwrite(data, 1, count / 2, file);
-            };
+        game.PuzzleFileCalls = PosixSaveCalls();
+        if (c.breakIt)
+            c.breakIt(game.PuzzleFileCalls);
         host.errors.clear();
         host.saveAnswers.push_back(c.path.string());
         host.ClearLog();
@@ -279,6 +328,27 @@ TEST_F(ExchangeCommandTest, FailedSaveShowsOneErrorAndKeepsAnOldFile)
         EXPECT_EQ(folder.Entries(), std::vector<std::string>{"oud.sdk"}) << "no temporary file left";
     }
     EXPECT_EQ(CellRows(game.Board), CellRows(OtherBoard()));
+}
+
+// Once the new file has replaced the old one, a folder that cannot be synced is still reported:
+// the save is not called a success, though the new bytes are in place.
+TEST_F(ExchangeCommandTest, SaveWhoseFolderCannotBeSyncedIsReportedNotCalledSaved)
+{
+    WriteBytes(folder / "oud.sdk", WithByte(162, 0, 7));
+    game.Board = OtherBoard();
+    game.PuzzleFileCalls.SyncFolder = [](const char*) { return FailWith(EIO); };
+    host.saveAnswers.push_back((folder / "oud.sdk").string());
+    host.ClearLog();
+
+    PressCommand(cbSave);
+
+    ASSERT_EQ(host.errors.size(), 1u);
+    EXPECT_NE(host.errors[0].find("is bewaard, maar de map"), std::string::npos) << host.errors[0];
+    EXPECT_EQ(host.log, (Log{"SetStatusLine(,$000000)", "AskSaveFileName", "ShowError", "ReleaseBtn(command,1)"}));
+    ExpectStatus("", Black);
+    const TPuzzleFileRecord record = RecordFromBoard(OtherBoard());
+    EXPECT_EQ(ReadBytes(folder / "oud.sdk"), Bytes(record.bytes, record.bytes + PuzzleFileSize));
+    EXPECT_EQ(folder.Entries(), std::vector<std::string>{"oud.sdk"});
 }
 
 TEST_F(ExchangeCommandTest, CommandLineFile)

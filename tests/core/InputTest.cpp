@@ -89,6 +89,7 @@ TEST_F(InputTest, ClicksPickTheCellUnderThePixel)
     EXPECT_EQ(CountFilled(game.Board), 0) << "a click never enters a digit";
 }
 
+// (Backspace also takes back moves in gsSolved; there are none here.)
 TEST_F(InputTest, OnlyEscReachesTheBoardInIdleRestoredAndSolved)
 {
     PressCommand(cbEnter);

@@ -152,20 +152,101 @@ TEST_F(UndoTest, ANewSolveBeforeTheTickLeavesNothingToRemove)
     EXPECT_EQ(game.History.Count(), 0);
 }
 
-TEST_F(UndoTest, WorksAfterSolvingAndTheGameStaysSolved)
+// A solved board that loses a digit is solved on: "zet terug" and Backspace take the last
+// typed move back as while solving (pointed out, gone at the tick), and with it the game is
+// in solving again, without the blue text, taking digits, clicks and aids.
+TEST_F(UndoTest, TakingAMoveBackAfterSolvingSolvesOn)
+{
+    std::array<std::string_view, 9> rows = EasySolution;
+    rows[8] = "34528617.";
+    for (const bool byKey : {false, true}) {
+        SCOPED_TRACE(byKey ? "Backspace" : "zet terug");
+        game.Board = BoardFromRows(rows);
+        PressCommand(cbEnter);
+        PressCommand(cbSolve);
+        PressAid(abCandidates);
+        TypeAt(9, 9, '9');
+        ASSERT_EQ(game.GameState, gsSolved);
+        ExpectStatus("oplossing gevonden", Blue);
+
+        game.MoveCursor(1, 1);
+        if (byKey)
+            EXPECT_TRUE(Key(KeyBack));
+        else
+            PressAid(abUndo);
+        // Pointed out first: still solved, the digit still there.
+        ExpectCursor(9, 9);
+        EXPECT_EQ(game.TimerJob, tjUndo);
+        EXPECT_EQ(game.GameState, gsSolved);
+        EXPECT_EQ(game.Board.Digit(9, 9), 9);
+        ExpectStatus("oplossing gevonden", Blue);
+
+        host.ClearLog();
+        Tick();
+        EXPECT_EQ(game.Board.Digit(9, 9), 0);
+        EXPECT_EQ(game.GameState, gsSolving);
+        ExpectStatus("", Black);
+        EXPECT_EQ(host.log, (std::vector<std::string>{"BlankCell(9,9)", "SetStatusLine(,$000000)",
+                                                      "DrawCandidates(9,9,{9})"}))
+            << "the candidates are shown again";
+        game.Status.ShowStatus(scRestore, "");
+        ExpectStatus("", Black);  // the blue text is not remembered either
+
+        Click(10, 10);
+        ExpectCursor(1, 1);
+        game.MoveCursor(9, 9);
+        Type("9");
+        EXPECT_EQ(game.GameState, gsSolved);
+        ExpectStatus("oplossing gevonden", Blue);
+    }
+}
+
+// Solved by "alle invullen": the hinted moves go at once, and the aids fill them in again.
+TEST_F(UndoTest, HintedMovesTakenBackAfterSolvingAreFilledInAgain)
+{
+    std::array<std::string_view, 9> rows = EasySolution;
+    rows[8] = "345286...";
+    game.Board = BoardFromRows(rows);
+    PressCommand(cbEnter);
+    PressCommand(cbSolve);
+    HintsOn();
+    PressAid(abFillAll);
+    for (int t = 0; t < 10 && game.TimerJob == tjFillHints; ++t)
+        Tick();
+    ASSERT_EQ(game.GameState, gsSolved);
+    ASSERT_EQ(game.History.Count(), 3);
+
+    PressAid(abUndo);
+    EXPECT_EQ(game.GameState, gsSolving);
+    EXPECT_EQ(CountFilled(game.Board), 78);
+    EXPECT_EQ(game.History.Count(), 0);
+    EXPECT_EQ(host.statusColor, Green) << "the next hint: " << host.statusText;
+
+    PressAid(abFillOne);
+    EXPECT_EQ(CountFilled(game.Board), 79);
+    PressAid(abFillAll);
+    for (int t = 0; t < 10 && game.TimerJob == tjFillHints; ++t)
+        Tick();
+    EXPECT_EQ(game.GameState, gsSolved);
+    ExpectStatus("oplossing gevonden", Blue);
+}
+
+// Esc before the tick keeps the move, and so the board stays solved.
+TEST_F(UndoTest, EscBeforeTheTickLeavesTheBoardSolved)
 {
     std::array<std::string_view, 9> rows = EasySolution;
     rows[8] = "34528617.";
     game.Board = BoardFromRows(rows);
     PressCommand(cbSolve);
     TypeAt(9, 9, '9');
-    ASSERT_EQ(game.GameState, gsSolved);
-    PressAid(abUndo);
+    EXPECT_TRUE(Key(KeyBack));
+    EXPECT_TRUE(Key(KeyEscape));
     Tick();
-    EXPECT_EQ(game.Board.Digit(9, 9), 0);
+    EXPECT_EQ(game.Board.Digit(9, 9), 9);
     EXPECT_EQ(game.GameState, gsSolved);
-    Type("9");
-    EXPECT_EQ(game.Board.Digit(9, 9), 0);
+    ExpectStatus("oplossing gevonden", Blue);
+    Type("1");
+    EXPECT_EQ(game.Board.Digit(9, 9), 9) << "the solved board takes no digits";
 }
 
 }  // namespace

@@ -131,6 +131,23 @@ TEST(HelpWindow, DrawsTheTitleTheBevelAndTheRows)
     EXPECT_TRUE(ink);
 }
 
+// A title line that looks like markup is shown character for character.
+TEST(HelpWindow, TheTitleIsShownAsItStandsAlsoWhenItLooksLikeMarkup)
+{
+    const std::string title = "<b>vet</b> &amp; <i>schuin</i>";
+    TShownForm shown(50, {ScrambleHelpLine(title, 0), ScrambleHelpLine("rij", 1)});
+    const QString expected = QString::fromLatin1(title.c_str());
+    ASSERT_TRUE(Qt::mightBeRichText(expected)) << "the case this test is about";
+    EXPECT_EQ(shown.Form.subTitle->text(), expected);
+    EXPECT_EQ(shown.Form.subTitle->textFormat(), Qt::PlainText);
+    // Drawn as plain text, the markup takes room of its own.
+    QLabel plain;
+    plain.setFont(shown.Form.subTitle->font());
+    plain.setTextFormat(Qt::PlainText);
+    plain.setText(expected);
+    EXPECT_EQ(shown.Form.subTitle->sizeHint().width(), plain.sizeHint().width());
+}
+
 TEST(HelpWindow, PageKeysStopAtTheEndsWithoutDrawing)
 {
     TShownForm shown(50, Lines(60));

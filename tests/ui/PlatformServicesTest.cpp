@@ -81,7 +81,7 @@ std::vector<QString> ErrorBoxesShownWithin(int ms)
     return texts;
 }
 
-TEST(PlatformServices, FileDialogsCarryTitleFilterExtensionAndStartInTheProgramsFolder)
+TEST(PlatformServices, FileDialogsCarryTitleFilterExtensionAndStartFolder)
 {
     const struct {
         TPuzzleFileDialogKind kind;
@@ -95,11 +95,50 @@ TEST(PlatformServices, FileDialogsCarryTitleFilterExtensionAndStartInThePrograms
         EXPECT_EQ(dialog->acceptMode(), c.mode);
         EXPECT_EQ(dialog->nameFilters(), QStringList{QStringLiteral("SUDOKU bestand (*sdk)")});
         EXPECT_EQ(dialog->defaultSuffix(), QStringLiteral("sdk"));
-        EXPECT_EQ(dialog->directory().absolutePath(), QDir(QCoreApplication::applicationDirPath()).absolutePath());
+        EXPECT_EQ(dialog->directory().absolutePath(), QDir(DialogStartFolder()).absolutePath());
         EXPECT_EQ(dialog->fileMode(), QFileDialog::AnyFile) << "a missing name is refused by the reader";
         EXPECT_FALSE(dialog->testOption(QFileDialog::DontConfirmOverwrite));
         EXPECT_FALSE(dialog->testOption(QFileDialog::ReadOnly));
     }
+}
+
+TEST(PlatformServices, DialogsStartInTheLastFolderElseAWritableProgramFolderElseDocumentsElseHome)
+{
+    const struct {
+        const char* what;
+        TStartFolderFacts facts;
+        const char* expected;
+    } cases[] = {
+        {"last folder first", {"/p/last", "/build", true, "/h/Documenten", true, "/h"}, "/p/last"},
+        {"a build run from its own folder", {"", "/build", true, "/h/Documenten", true, "/h"}, "/build"},
+        {"installed in a system folder", {"", "/usr/bin", false, "/h/Documenten", true, "/h"}, "/h/Documenten"},
+        {"no documents folder", {"", "/usr/games", false, "/h/Documenten", false, "/h"}, "/h"},
+        {"documents unknown", {"", "/usr/bin", false, "", false, "/h"}, "/h"},
+        {"last folder also over a system folder", {"/p/last", "/usr/bin", false, "", false, "/h"}, "/p/last"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ChooseStartFolder(c.facts), QString::fromUtf8(c.expected)) << c.what;
+}
+
+// Once a puzzle file was chosen, both dialogs and the printer's PDF question start in its folder.
+TEST(PlatformServices, AConfirmedNameMakesItsFolderTheNextStartFolder)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    WhenModal([&folder](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        AcceptTyped(dialog, folder.filePath(QStringLiteral("hier")));
+    });
+    ASSERT_TRUE(AskPuzzleFileName(nullptr, fdSave).has_value());
+    const QString expected = QDir(folder.path()).absolutePath();
+    EXPECT_EQ(DialogStartFolder(), expected);
+    for (const TPuzzleFileDialogKind kind : {fdOpen, fdSave})
+        EXPECT_EQ(MakePuzzleFileDialog(nullptr, kind)->directory().absolutePath(), expected);
+
+    WhenModal([](QWidget* modal) { qobject_cast<QDialog*>(modal)->reject(); });
+    EXPECT_EQ(AskPuzzleFileName(nullptr, fdOpen), std::nullopt);
+    EXPECT_EQ(DialogStartFolder(), expected) << "a cancelled dialog changes nothing";
 }
 
 TEST(PlatformServices, SaveDialogHandsBackTheTypedNameWithExtensionAsUtf8Bytes)

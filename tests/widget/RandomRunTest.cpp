@@ -4,7 +4,8 @@
 //   - every cell holds a digit 0..9 and a kind 0..2; the game state and timer job are in range;
 //   - the cursor is not placed (0, 0) or lies within 1..9 both ways;
 //   - the move history names each cell at most once, never with digit 0;
-//   - hints are only ever shown with the candidates.
+//   - hints are only ever shown with the candidates;
+//   - in the solved state no cell is empty.
 //
 // The clicks reach every control that stays inside the window: the command bar but "openen",
 // "bewaren" and "help/info" (they open dialogs), the aid column, the board, the print slots,
@@ -264,6 +265,8 @@ std::string BrokenInvariant(const TGame& game)
     }
     if (game.HintsShown && !game.CandidatesShown)
         broken << "hints shown without the candidates; ";
+    if (game.GameState == gsSolved && CountFilled(game.Board) < 81)
+        broken << "solved with " << 81 - CountFilled(game.Board) << " empty cells; ";
     return broken.str();
 }
 
