@@ -1,0 +1,229 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "aids/Solver.h"
+
+#include <bit>
+
+namespace {
+
+constexpr std::uint16_t AllBits = 0x1FF;  // digits 1..9 as bits 0..8
+
+// The fixed geometry: the cells of every house (rows 0..8, columns 9..17, groups 18..26) and
+// the 20 peers of every cell, made once at compile time.
+struct TGeometry {
+    std::uint8_t house[27][9]{};
+    std::uint8_t peers[81][20]{};
+
+    constexpr TGeometry()
+    {
+        for (int i = 0; i < 9; ++i)
+            for (int j = 0; j < 9; ++j) {
+                house[i][j] = static_cast<std::uint8_t>(i * 9 + j);
+                house[9 + i][j] = static_cast<std::uint8_t>(j * 9 + i);
+                const int top = (i / 3) * 3, left = (i % 3) * 3;
+                house[18 + i][j] = static_cast<std::uint8_t>((top + j / 3) * 9 + left + j % 3);
+            }
+        for (int c = 0; c < 81; ++c) {
+            const int row = c / 9, col = c % 9, group = (row / 3) * 3 + col / 3;
+            int n = 0;
+            for (int p = 0; p < 81; ++p) {
+                const int pr = p / 9, pc = p % 9, pg = (pr / 3) * 3 + pc / 3;
+                if (p != c && (pr == row || pc == col || pg == group))
+                    peers[c][n++] = static_cast<std::uint8_t>(p);
+            }
+        }
+    }
+};
+constexpr TGeometry Geo;
+
+// One state of the search: the digit set of every cell, and which cells are placed. A placed
+// cell's set is its digit alone.
+struct TState {
+    std::uint16_t cand[81];
+    bool placed[81];
+    int placedCount;
+};
+
+class TSearch {
+public:
+    explicit TSearch(long budget) : budget_(budget) {}
+
+    // Places the cells on the queue and everything that follows from them. False on a
+    // contradiction.
+    bool Propagate(TState& s)
+    {
+        for (;;) {
+            while (queueLength_ > 0) {
+                const int c = queue_[--queueLength_];
+                if (s.placed[c])
+                    continue;
+                const std::uint16_t bit = s.cand[c];
+                s.placed[c] = true;
+                ++s.placedCount;
+                for (const std::uint8_t p : Geo.peers[c]) {
+                    if (!(s.cand[p] & bit))
+                        continue;
+                    const std::uint16_t rest = s.cand[p] & ~bit;
+                    if (rest == 0)
+                        return false;
+                    s.cand[p] = rest;
+                    if ((rest & (rest - 1)) == 0)
+                        queue_[queueLength_++] = p;
+                }
+            }
+            if (s.placedCount == 81)
+                return true;
+            if (!HiddenSingles(s))
+                return false;
+            if (queueLength_ == 0)
+                return true;
+        }
+    }
+
+    // Counts solutions from s on, up to two. True when the search is to stop.
+    bool Search(TState& s)
+    {
+        if (++nodes_ > budget_) {
+            outOfBudget_ = true;
+            return true;
+        }
+        if (!Propagate(s)) {
+            queueLength_ = 0;
+            return false;
+        }
+        if (s.placedCount == 81) {
+            if (solutions_++ == 0)
+                for (int c = 0; c < 81; ++c)
+                    first_[c] = static_cast<std::uint8_t>(std::countr_zero(s.cand[c]) + 1);
+            return solutions_ >= 2;
+        }
+        int best = -1, bestCount = 10;
+        for (int c = 0; c < 81; ++c)
+            if (!s.placed[c]) {
+                const int n = std::popcount(s.cand[c]);
+                if (n < bestCount) {
+                    best = c;
+                    bestCount = n;
+                    if (n == 2)
+                        break;
+                }
+            }
+        for (std::uint16_t rest = s.cand[best]; rest != 0; rest &= rest - 1) {
+            TState next = s;
+            next.cand[best] = static_cast<std::uint16_t>(rest & -rest);
+            queue_[queueLength_++] = static_cast<std::uint8_t>(best);
+            if (Search(next))
+                return true;
+        }
+        return false;
+    }
+
+    std::uint8_t queue_[81]{};
+    int queueLength_ = 0;
+    long nodes_ = 0;
+    long budget_;
+    bool outOfBudget_ = false;
+    int solutions_ = 0;
+    TSolverDigits first_{};
+
+private:
+    // One scan of the 27 houses. False when a digit has no place left in a house; a digit
+    // with exactly one open place is put on the queue.
+    bool HiddenSingles(TState& s)
+    {
+        for (const auto& cells : Geo.house) {
+            std::uint16_t once = 0, twice = 0, fixed = 0;
+            for (const std::uint8_t c : cells) {
+                const std::uint16_t set = s.cand[c];
+                if (s.placed[c]) {
+                    fixed |= set;
+                } else {
+                    twice |= once & set;
+                    once |= set;
+                }
+            }
+            if ((once | fixed) != AllBits)
+                return false;
+            for (std::uint16_t single = once & ~twice & ~fixed; single != 0; single &= single - 1) {
+                const auto bit = static_cast<std::uint16_t>(single & -single);
+                int at = -1;
+                for (const std::uint8_t c : cells)
+                    if (!s.placed[c] && (s.cand[c] & bit)) {
+                        at = c;
+                        break;
+                    }
+                if (at < 0)  // its one cell was just given another digit of this house
+                    return false;
+                if (s.cand[at] != bit) {
+                    s.cand[at] = bit;
+                    queue_[queueLength_++] = static_cast<std::uint8_t>(at);
+                }
+            }
+        }
+        return true;
+    }
+};
+
+}  // namespace
+
+TSolveOutcome SolvePuzzle(const TSolverDigits& digits, long budget)
+{
+    TSolveOutcome outcome;
+    TSearch search(budget);
+    TState start;
+    start.placedCount = 0;
+    for (int c = 0; c < 81; ++c) {
+        start.cand[c] = AllBits;
+        start.placed[c] = false;
+    }
+    // The givens first: each must still be open to its own digit, or it clashes with one
+    // placed before it.
+    bool clash = false;
+    for (int c = 0; c < 81 && !clash; ++c) {
+        const int d = digits[c];
+        if (d < 1 || d > 9)
+            continue;
+        const std::uint16_t bit = static_cast<std::uint16_t>(1u << (d - 1));
+        for (const std::uint8_t p : Geo.peers[c])
+            if (p < c && digits[p] == d)
+                clash = true;
+        start.cand[c] = bit;
+        search.queue_[search.queueLength_++] = static_cast<std::uint8_t>(c);
+    }
+    if (clash) {
+        outcome.result = srNone;
+        outcome.nodes = 1;
+        return outcome;
+    }
+    search.Search(start);
+    outcome.nodes = search.nodes_ > budget ? budget : search.nodes_;
+    if (search.solutions_ >= 2)
+        outcome.result = srMultiple;
+    else if (search.outOfBudget_)
+        outcome.result = srUndecided;
+    else if (search.solutions_ == 1) {
+        outcome.result = srUnique;
+        outcome.solution = search.first_;
+    } else {
+        outcome.result = srNone;
+    }
+    return outcome;
+}
+
+TSolverDigits GivenDigitsOf(const TBoard& board)
+{
+    TSolverDigits digits{};
+    for (int y = 1; y <= 9; ++y)
+        for (int x = 1; x <= 9; ++x)
+            if (board(x, y).kind == ckGiven)
+                digits[(y - 1) * 9 + (x - 1)] = board(x, y).digit;
+    return digits;
+}
+
+TSolverDigits AllDigitsOf(const TBoard& board)
+{
+    TSolverDigits digits{};
+    for (int y = 1; y <= 9; ++y)
+        for (int x = 1; x <= 9; ++x)
+            digits[(y - 1) * 9 + (x - 1)] = board(x, y).digit;
+    return digits;
+}
