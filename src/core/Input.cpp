@@ -93,6 +93,8 @@ void TGame::FormKeyPress(char& ch)
         } else if (GameState == gsSolving) {
             EnterSolvingDigit(d);
         }
+    } else if ((ch == 'c' || ch == 'C') && GameState == gsSolving) {
+        CheckFilledDigits();
     }
     ch = 0;
 }
