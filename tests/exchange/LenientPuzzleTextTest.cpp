@@ -89,7 +89,7 @@ TEST(LenientPuzzleText, ReadsForeignTextsAndKeepsTheProgramsOwn)
         {"a line of 81 with dots", Dots, poPasted, DotsAs('g'), poPasted},
         {"a line of 81 with zeros", Replace(Dots, '.', '0'), poPasted, DotsAs('g'), poNoPuzzle},
         {"zeros in a frame, one row a line", Framed(), poPasted, DotsAs('g'), poNoPuzzle},
-        {"a name with a 0 before the line", "puzzle 10:\n" + Dots, poPasted, DotsAs('g'), poPasted},
+        {"a 0 in a title before the line", "level 0\n" + Dots, poPasted, DotsAs('g'), poPasted},
         {"dots and zeros mixed", Replace(Dots.substr(0, 40), '.', '0') + Dots.substr(40), poPasted,
          DotsAs('g'), poNoPuzzle},
         {"the program's own text keeps its kinds", PuzzleTextOf(own), poPasted, ownCells, poPasted},
