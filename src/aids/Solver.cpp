@@ -12,6 +12,7 @@ constexpr std::uint16_t AllBits = 0x1FF;  // digits 1..9 as bits 0..8
 struct TGeometry {
     std::uint8_t house[27][9]{};
     std::uint8_t peers[81][20]{};
+    std::uint8_t houses[81][3]{};  // row, column and group of a cell
 
     constexpr TGeometry()
     {
@@ -22,6 +23,11 @@ struct TGeometry {
                 const int top = (i / 3) * 3, left = (i % 3) * 3;
                 house[18 + i][j] = static_cast<std::uint8_t>((top + j / 3) * 9 + left + j % 3);
             }
+        for (int c = 0; c < 81; ++c) {
+            houses[c][0] = static_cast<std::uint8_t>(c / 9);
+            houses[c][1] = static_cast<std::uint8_t>(9 + c % 9);
+            houses[c][2] = static_cast<std::uint8_t>(18 + (c / 27) * 3 + (c % 9) / 3);
+        }
         for (int c = 0; c < 81; ++c) {
             const int row = c / 9, col = c % 9, group = (row / 3) * 3 + col / 3;
             int n = 0;
@@ -35,10 +41,11 @@ struct TGeometry {
 };
 constexpr TGeometry Geo;
 
-// One state of the search: the digit set of every cell, and which cells are placed. A placed
-// cell's set is its digit alone.
+// One state of the search: the digit set of every cell, which cells are placed, and the digits
+// placed in every house. A placed cell's set is its digit alone.
 struct TState {
     std::uint16_t cand[81];
+    std::uint16_t fixed[27];
     bool placed[81];
     int placedCount;
 };
@@ -59,6 +66,8 @@ public:
                 const std::uint16_t bit = s.cand[c];
                 s.placed[c] = true;
                 ++s.placedCount;
+                for (const std::uint8_t h : Geo.houses[c])
+                    s.fixed[h] |= bit;
                 for (const std::uint8_t p : Geo.peers[c]) {
                     if (!(s.cand[p] & bit))
                         continue;
@@ -130,20 +139,18 @@ private:
     // with exactly one open place is put on the queue.
     bool HiddenSingles(TState& s)
     {
-        for (const auto& cells : Geo.house) {
-            std::uint16_t once = 0, twice = 0, fixed = 0;
+        for (int h = 0; h < 27; ++h) {
+            const auto& cells = Geo.house[h];
+            // A placed digit stands in one cell of the house, so it shows up in once alone.
+            std::uint16_t once = 0, twice = 0;
             for (const std::uint8_t c : cells) {
                 const std::uint16_t set = s.cand[c];
-                if (s.placed[c]) {
-                    fixed |= set;
-                } else {
-                    twice |= once & set;
-                    once |= set;
-                }
+                twice |= once & set;
+                once |= set;
             }
-            if ((once | fixed) != AllBits)
+            if (once != AllBits)
                 return false;
-            for (std::uint16_t single = once & ~twice & ~fixed; single != 0; single &= single - 1) {
+            for (std::uint16_t single = once & ~twice & ~s.fixed[h]; single != 0; single &= single - 1) {
                 const auto bit = static_cast<std::uint16_t>(single & -single);
                 int at = -1;
                 for (const std::uint8_t c : cells)
@@ -175,6 +182,8 @@ TSolveOutcome SolvePuzzle(const TSolverDigits& digits, long budget)
         start.cand[c] = AllBits;
         start.placed[c] = false;
     }
+    for (std::uint16_t& f : start.fixed)
+        f = 0;
     // The givens first: each must still be open to its own digit, or it clashes with one
     // placed before it.
     bool clash = false;
