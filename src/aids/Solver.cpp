@@ -13,6 +13,8 @@ struct TGeometry {
     std::uint8_t house[27][9]{};
     std::uint8_t peers[81][20]{};
     std::uint8_t houses[81][3]{};  // row, column and group of a cell
+    std::uint32_t houseBits[81]{};  // the same as bits 0..26
+    std::uint8_t count[512]{};      // the number of digits in a set, without a popcount
 
     constexpr TGeometry()
     {
@@ -27,7 +29,11 @@ struct TGeometry {
             houses[c][0] = static_cast<std::uint8_t>(c / 9);
             houses[c][1] = static_cast<std::uint8_t>(9 + c % 9);
             houses[c][2] = static_cast<std::uint8_t>(18 + (c / 27) * 3 + (c % 9) / 3);
+            for (const std::uint8_t h : houses[c])
+                houseBits[c] |= 1u << h;
         }
+        for (int set = 1; set < 512; ++set)
+            count[set] = static_cast<std::uint8_t>(count[set >> 1] + (set & 1));
         for (int c = 0; c < 81; ++c) {
             const int row = c / 9, col = c % 9, group = (row / 3) * 3 + col / 3;
             int n = 0;
@@ -41,13 +47,15 @@ struct TGeometry {
 };
 constexpr TGeometry Geo;
 
-// One state of the search: the digit set of every cell, which cells are placed, and the digits
-// placed in every house. A placed cell's set is its digit alone.
+// One state of the search: the digit set of every cell, which cells are placed, the digits
+// placed in every house, and the houses in which a set changed since their last scan for
+// hidden singles. A placed cell's set is its digit alone.
 struct TState {
     std::uint16_t cand[81];
     std::uint16_t fixed[27];
     bool placed[81];
     int placedCount;
+    std::uint32_t changed;  // bit h for house h
 };
 
 class TSearch {
@@ -68,16 +76,21 @@ public:
                 ++s.placedCount;
                 for (const std::uint8_t h : Geo.houses[c])
                     s.fixed[h] |= bit;
+                // Without branches on the sets, which no predictor can guess: every peer is
+                // written, and a peer that became single is queued by moving the end on.
+                bool emptied = false;
                 for (const std::uint8_t p : Geo.peers[c]) {
-                    if (!(s.cand[p] & bit))
-                        continue;
-                    const std::uint16_t rest = s.cand[p] & ~bit;
-                    if (rest == 0)
-                        return false;
+                    const std::uint16_t old = s.cand[p];
+                    const auto rest = static_cast<std::uint16_t>(old & ~bit);
+                    const bool hit = rest != old;
                     s.cand[p] = rest;
-                    if ((rest & (rest - 1)) == 0)
-                        queue_[queueLength_++] = p;
+                    s.changed |= hit ? Geo.houseBits[p] : 0u;
+                    emptied |= rest == 0;
+                    queue_[queueLength_] = p;
+                    queueLength_ += hit && (rest & (rest - 1)) == 0;
                 }
+                if (emptied)
+                    return false;
             }
             if (s.placedCount == 81)
                 return true;
@@ -108,7 +121,7 @@ public:
         int best = -1, bestCount = 10;
         for (int c = 0; c < 81; ++c)
             if (!s.placed[c]) {
-                const int n = std::popcount(s.cand[c]);
+                const int n = Geo.count[s.cand[c]];
                 if (n < bestCount) {
                     best = c;
                     bestCount = n;
@@ -119,6 +132,7 @@ public:
         for (std::uint16_t rest = s.cand[best]; rest != 0; rest &= rest - 1) {
             TState next = s;
             next.cand[best] = static_cast<std::uint16_t>(rest & -rest);
+            next.changed |= Geo.houseBits[best];
             queue_[queueLength_++] = static_cast<std::uint8_t>(best);
             if (Search(next))
                 return true;
@@ -126,7 +140,7 @@ public:
         return false;
     }
 
-    std::uint8_t queue_[81]{};
+    std::uint8_t queue_[82]{};  // one spare place for the unconditional write in Propagate
     int queueLength_ = 0;
     long nodes_ = 0;
     long budget_;
@@ -135,11 +149,13 @@ public:
     TSolverDigits first_{};
 
 private:
-    // One scan of the 27 houses. False when a digit has no place left in a house; a digit
-    // with exactly one open place is put on the queue.
+    // One scan of the houses changed since their last scan. False when a digit has no place
+    // left in a house; a digit with exactly one open place is put on the queue.
     bool HiddenSingles(TState& s)
     {
-        for (int h = 0; h < 27; ++h) {
+        std::uint32_t next = 0;
+        for (std::uint32_t changed = s.changed; changed != 0; changed &= changed - 1) {
+            const int h = std::countr_zero(changed);
             const auto& cells = Geo.house[h];
             // A placed digit stands in one cell of the house, so it shows up in once alone.
             std::uint16_t once = 0, twice = 0;
@@ -162,10 +178,12 @@ private:
                     return false;
                 if (s.cand[at] != bit) {
                     s.cand[at] = bit;
+                    next |= Geo.houseBits[at];
                     queue_[queueLength_++] = static_cast<std::uint8_t>(at);
                 }
             }
         }
+        s.changed = next;
         return true;
     }
 };
@@ -184,6 +202,7 @@ TSolveOutcome SolvePuzzle(const TSolverDigits& digits, long budget)
     }
     for (std::uint16_t& f : start.fixed)
         f = 0;
+    start.changed = (1u << 27) - 1;
     // The givens first: each must still be open to its own digit, or it clashes with one
     // placed before it.
     bool clash = false;
