@@ -161,6 +161,6 @@ private:
     // status text and empties the history; otherwise shows the error. True when the board
     // took the file.
     bool TakeOverPuzzleFile(const std::string& path);
-    // Shows the red text for a statement with no solution or more than one; true if it did.
-    bool ShowStatementProblem(TSolveResult result);
+    // Shows the red text for a statement with no solution or more than one; nothing otherwise.
+    void ShowStatementProblem(TSolveResult result);
 };

@@ -6,15 +6,12 @@
 
 #include "core/Game.h"
 
-bool TGame::ShowStatementProblem(TSolveResult result)
+void TGame::ShowStatementProblem(TSolveResult result)
 {
     if (result == srNone)
         Status.ShowStatus(scError, "deze opgave heeft geen oplossing");
     else if (result == srMultiple)
         Status.ShowStatus(scError, "deze opgave heeft meer dan één oplossing");
-    else
-        return false;
-    return true;
 }
 
 void TGame::CheckPuzzleStatement()
