@@ -9,6 +9,7 @@ packages=(
     qt6-base-dev                       # Qt 6 Widgets, PrintSupport, Test, offscreen and xcb plugins
     fonts-liberation                   # "Arial" resolves to Liberation Sans with the right metrics
     libgtest-dev libbenchmark-dev      # GoogleTest, Google Benchmark
+    libqqwing-dev                      # the solver the benchmark compares ours with
     xvfb xauth xdotool imagemagick     # the program on a virtual display, driven and looked at
     poppler-utils xclip                # printed pages to pictures; the X clipboard from outside
     python3                            # closes a window as its close box does (tests/e2e)

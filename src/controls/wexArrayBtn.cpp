@@ -478,6 +478,28 @@ void TWexArrayBtn::MouseUp(Qt::MouseButton button)
         onBtnChange(this, n, stFlat, button);
 }
 
+void TWexArrayBtn::ClickBtn(int BtnNr)
+{
+    if (!IsButton(BtnNr) || Stored(BtnNr) == stHidden)
+        return;
+    const TBtnStatus s = Stored(BtnNr);
+    if (s == stFlat) {
+        Store(BtnNr, stDown);
+        DrawBtn(BtnNr, stDown);
+        ReleaseGroup(BtnNr);
+        if (onBtnChange)
+            onBtnChange(this, BtnNr, stDown, Qt::NoButton);
+    }
+    const TBtnMode mode = GetBtnMode(BtnNr);
+    const bool comesUp = mode == bmPush || (mode == bmToggle && s == stDown);
+    if (!comesUp || Stored(BtnNr) == stHidden)  // the owner's handler may have hidden it
+        return;
+    Store(BtnNr, stFlat);
+    DrawBtn(BtnNr, stFlat);
+    if (onBtnChange)
+        onBtnChange(this, BtnNr, stFlat, Qt::NoButton);
+}
+
 void TWexArrayBtn::MouseEnter()
 {
     if (OnEnter)

@@ -103,6 +103,10 @@ public:
     void HideBtn(int BtnNr);     // any status -> stHidden; the button is erased
     void ShowBtn(int BtnNr);     // stHidden -> stFlat
     void ReleaseBtn(int BtnNr);  // stDown -> stFlat
+    // As a mouse click on the button, for a keyboard shortcut: its press and at once its
+    // release, with the looks and change events of a click (the mouse button is Qt::NoButton).
+    // A hidden button, or a latched one that is down, does nothing, as under the mouse.
+    void ClickBtn(int BtnNr);
 
     // Button rectangle in control coordinates.
     QRect GetBtnRect(int BtnNr) const;

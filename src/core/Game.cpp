@@ -281,6 +281,7 @@ void TGame::StartSolving()
     host_.ShowBtn(bbAidColumn, abUndo);
     History.ClearHistory();
     MoveCursor(1, 1);
+    CheckPuzzleStatement();
 }
 
 void TGame::ClipboardCommand()
@@ -354,7 +355,9 @@ void TGame::CopyPuzzleText()
 void TGame::PastePuzzleText()
 {
     const std::optional<std::string> text = host_.ClipboardText();
-    const TPasteOutcome outcome = PastePuzzleTextInto(text ? *text : std::string(), Board);
+    const std::string_view pasted = text ? std::string_view(*text) : std::string_view();
+    const TPasteOutcome outcome =
+        PasteLeniently ? PasteLenientPuzzleTextInto(pasted, Board) : PastePuzzleTextInto(pasted, Board);
     const TStatusMessage message = PasteStatus(outcome);
     Status.ShowStatus(message.cls, message.text);
     if (outcome == poPasted) {

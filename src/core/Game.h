@@ -8,6 +8,7 @@
 
 #include "aids/Candidates.h"
 #include "aids/Hints.h"
+#include "aids/Solver.h"
 #include "core/Board.h"
 #include "core/ButtonTypes.h"
 #include "core/Host.h"
@@ -101,7 +102,18 @@ public:
     // The board as text on the clipboard.
     void CopyPuzzleText();
     // The clipboard's puzzle onto the board, which the caller has emptied: all or nothing.
+    // Read as "klembord" reads it, or as Ctrl+V does while PasteLeniently is set.
     void PastePuzzleText();
+
+    // The check when "zoeken" starts: a puzzle statement (the given digits) without exactly
+    // one solution is named in red. An empty statement, a unique one, or one the solver cannot
+    // decide within its budget leaves the status line alone.
+    void CheckPuzzleStatement();
+    // The key "c" while solving: every digit that is not given is held against the statement's
+    // one solution. Green when all agree; otherwise red with the number that do not, and the
+    // cursor on the first of them in reading order. Without exactly one solution, the text of
+    // CheckPuzzleStatement.
+    void CheckFilledDigits();
 
     // Takes back the hinted moves at the end of the history at once, then points out the
     // last typed move, which the next tick removes. Also in gsSolved: the first cell that is
@@ -141,6 +153,8 @@ public:
     int CellSize = 50;
     // The file system calls of a save; tests hand in ones that fail.
     TSaveCalls PuzzleFileCalls = PosixSaveCalls();
+    // Set by the main window around the press of "klembord" that Ctrl+V makes.
+    bool PasteLeniently = false;
 
 private:
     bool TakesInput() const { return GameState == gsEntering || GameState == gsSolving; }
@@ -151,4 +165,6 @@ private:
     // status text and empties the history; otherwise shows the error. True when the board
     // took the file.
     bool TakeOverPuzzleFile(const std::string& path);
+    // Shows the red text for a statement with no solution or more than one; nothing otherwise.
+    void ShowStatementProblem(TSolveResult result);
 };

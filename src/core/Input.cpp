@@ -99,6 +99,8 @@ void TGame::FormKeyPress(char& ch)
         } else if (GameState == gsSolving) {
             EnterSolvingDigit(d);
         }
+    } else if ((ch == 'c' || ch == 'C') && GameState == gsSolving) {
+        CheckFilledDigits();
     }
     ch = 0;
 }

@@ -47,6 +47,15 @@ enum TPasteOutcome : std::uint8_t {
 // board is changed only when every cell passes. Every pasted cell sets digit and kind.
 TPasteOutcome PastePuzzleTextInto(std::string_view text, TBoard& board);
 
+// Ctrl+V reads every text "klembord" reads, and two more kinds:
+// - a text with neither the header line "SUDOKU - puzzle" nor any bracket is a puzzle from
+//   elsewhere (a web page, a book): its digits are given digits;
+// - "0" is an empty cell when the text then holds exactly 81 cell characters, and is skipped
+//   as before otherwise (so a title "level 0" above a line of 81 still reads).
+TPuzzleTextCells ReadLenientPuzzleText(std::string_view text);
+// As PastePuzzleTextInto, with the cells of ReadLenientPuzzleText.
+TPasteOutcome PasteLenientPuzzleTextInto(std::string_view text, TBoard& board);
+
 // The status line's answer to a paste.
 struct TStatusMessage {
     TStatusClass cls;

@@ -48,3 +48,22 @@ std::string KeyPressCharacters(const QString& text)
     }
     return chars;
 }
+
+TShortcut ShortcutOf(int qtKey, Qt::KeyboardModifiers modifiers)
+{
+    const Qt::KeyboardModifiers held = modifiers & ~Qt::KeypadModifier;
+    if (qtKey == Qt::Key_F1)
+        return held == Qt::NoModifier ? skHelp : skNone;
+    if (held != Qt::ControlModifier)
+        return skNone;
+    switch (qtKey) {
+    case Qt::Key_O: return skOpen;
+    case Qt::Key_S: return skSave;
+    case Qt::Key_P: return skPrint;
+    case Qt::Key_Z: return skUndo;
+    case Qt::Key_C: return skCopy;
+    case Qt::Key_V: return skPaste;
+    case Qt::Key_Q: return skQuit;
+    default: return skNone;
+    }
+}

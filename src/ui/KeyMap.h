@@ -3,6 +3,7 @@
 // key-down handler and plain characters for the key-press handler.
 
 #include <QString>
+#include <Qt>
 
 #include <string>
 
@@ -18,3 +19,20 @@ int VirtualKeyOf(int qtKey);
 // text below 256, except DEL ("\x7f"), which the X11 Delete key sends as text and which the
 // key-down handler has already dealt with as the Delete key.
 std::string KeyPressCharacters(const QString& text);
+
+// The keyboard shortcuts of the main window, each standing for a button (or the close box).
+enum TShortcut {
+    skNone,
+    skOpen,   // Ctrl+O: "openen"
+    skSave,   // Ctrl+S: "bewaren"
+    skPrint,  // Ctrl+P: "druk af"
+    skHelp,   // F1: "help/info"
+    skUndo,   // Ctrl+Z: "zet terug"
+    skCopy,   // Ctrl+C: "klembord" on a board with digits
+    skPaste,  // Ctrl+V: "klembord" on an empty board, reading more kinds of text
+    skQuit,   // Ctrl+Q: the window's close box
+};
+
+// The shortcut of a Qt key with these modifiers: Ctrl with a letter, F1 alone. Shift or Alt
+// held as well makes it no shortcut.
+TShortcut ShortcutOf(int qtKey, Qt::KeyboardModifiers modifiers);

@@ -371,6 +371,8 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
 
 bool TForm1::FormKey(QKeyEvent* event)
 {
+    if (FormShortcut(event))
+        return true;
     int key = VirtualKeyOf(event->key());
     game_.FormKeyDown(key);
     bool consumed = key == 0;
@@ -379,6 +381,56 @@ bool TForm1::FormKey(QKeyEvent* event)
         consumed = consumed || ch == 0;
     }
     return consumed;
+}
+
+// The buttons work while a timer job is pending, and so do their shortcuts. A held key acts
+// once.
+bool TForm1::FormShortcut(QKeyEvent* event)
+{
+    const TShortcut shortcut = ShortcutOf(event->key(), event->modifiers());
+    if (shortcut == skNone)
+        return false;
+    if (event->isAutoRepeat())
+        return true;
+    switch (shortcut) {
+    case skOpen:
+        WexArrayBtn1->ClickBtn(cbOpen);
+        break;
+    case skSave:
+        WexArrayBtn1->ClickBtn(cbSave);
+        break;
+    case skHelp:
+        WexArrayBtn1->ClickBtn(cbHelp);
+        break;
+    case skPrint:
+        if (printbtn->isVisible() && printbtn->isEnabled())
+            printbtn->click();
+        break;
+    case skUndo:
+        WexArrayBtn2->ClickBtn(abUndo);
+        break;
+    case skCopy:
+        if (CountFilled(game_.Board) != 0)
+            WexArrayBtn1->ClickBtn(cbClipboard);
+        break;
+    case skPaste:
+        if (WexArrayBtn1->GetBtnStatus(cbClipboard) != stFlat)
+            break;
+        if (CountFilled(game_.Board) != 0) {
+            game_.Status.ShowStatus(scError, "bord is niet leeg");
+            break;
+        }
+        game_.PasteLeniently = true;
+        WexArrayBtn1->ClickBtn(cbClipboard);
+        game_.PasteLeniently = false;
+        break;
+    case skQuit:
+        close();
+        break;
+    case skNone:
+        break;
+    }
+    return true;
 }
 
 // --- captions and hover texts -----------------------------------------------------------------

@@ -140,6 +140,9 @@ private:
     void FormDestroy();
     // Hands a key press to FormKeyDown and its characters to FormKeyPress; true if consumed.
     bool FormKey(QKeyEvent* event);
+    // Ctrl+O, Ctrl+S, Ctrl+P, F1, Ctrl+Z, Ctrl+C, Ctrl+V and Ctrl+Q: each clicks its button, only
+    // where a click of the mouse would reach it; true if the key is one of them.
+    bool FormShortcut(QKeyEvent* event);
     void CentreOnScreen();
 
     void WexArrayBtn1BtnPaint(TWexArrayBtn* sender, int BtnNr, TBtnStatus look);

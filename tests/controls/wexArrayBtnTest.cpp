@@ -505,6 +505,46 @@ TEST(WexArrayBtn, AReleaseDoesNotShowAButtonHiddenMeanwhile)
     EXPECT_EQ(rig.Pixel(rig.ctrl->GetBtnRect(0).center().x(), rig.ctrl->GetBtnRect(0).center().y()), Rgb(Background));
 }
 
+// ClickBtn, the click of a keyboard shortcut, sends the change events that two mouse clicks on
+// the same button send and leaves the same statuses, in every mode: push, latch (radio group 0
+// with button 3), toggle. A hidden button takes no click.
+TEST(WexArrayBtn, ClickBtnActsAsAMouseClick)
+{
+    const auto setup = [](TWexArrayBtn& b) {
+        b.SetBtnMode(0, bmPush);
+        b.SetBtnMode(2, bmToggle);
+        b.SetBtnGroup(2, 1);
+    };
+    const auto changes = [](const Log& log) {
+        Log kept;
+        for (const std::string& line : log)
+            if (line.rfind("change", 0) == 0)
+                kept.push_back(line.substr(0, line.rfind(' ')));  // without the mouse button
+        return kept;
+    };
+    for (int n = 0; n < 3; ++n) {
+        SCOPED_TRACE(n);
+        Rig mouse(setup), keyboard(setup);
+        mouse.MoveToBtn(3);
+        mouse.Click();
+        keyboard.ctrl->ClickBtn(3);
+        mouse.MoveToBtn(n);
+        for (int i = 0; i < 2; ++i) {
+            mouse.Click();
+            keyboard.ctrl->ClickBtn(n);
+        }
+        EXPECT_EQ(changes(keyboard.log), changes(mouse.log));
+        for (int b = 0; b < 4; ++b)
+            EXPECT_EQ(keyboard.ctrl->GetBtnStatus(b), mouse.ctrl->GetBtnStatus(b)) << "button " << b;
+    }
+    Rig rig;
+    rig.ctrl->HideBtn(1);
+    rig.ctrl->ClickBtn(1);
+    rig.ctrl->ClickBtn(48);
+    EXPECT_EQ(rig.log, Log{});
+    EXPECT_EQ(rig.ctrl->GetBtnStatus(1), stHidden);
+}
+
 // The pixels of each look in the 3D shape with two rings, against the colour scheme: the first
 // colour on top and left (also the top-right corner), the second on bottom and right (also the
 // bottom-left corner), the face inside.
