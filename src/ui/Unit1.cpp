@@ -13,6 +13,8 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <algorithm>
+
 #include "ui/BoardView.h"
 #include "ui/FontHeight.h"
 #include "ui/KeyMap.h"
@@ -503,7 +505,23 @@ void TForm1::SetStatusLine(const std::string& text, TColor color)
 {
     SetTextColor(StaticText1, QPalette::WindowText, color);
     StaticText1->setText(QString::fromStdString(text));
-    StaticText1->repaint();
+    // Not from inside another paint of this window (captions report hover texts as they are
+    // drawn, the board's first paint may open a file): a nested repaint begins a second paint
+    // on the window's backing store, which at a device pixel ratio other than 1 replaces the
+    // image the outer paint is drawing on. There the text shows with that paint's flush.
+    if (PaintInProgress())
+        StaticText1->update();
+    else
+        StaticText1->repaint();
+}
+
+bool TForm1::PaintInProgress() const
+{
+    if (testAttribute(Qt::WA_WState_InPaintEvent))
+        return true;
+    const QList<QWidget*> children = findChildren<QWidget*>();
+    return std::any_of(children.begin(), children.end(),
+                       [](const QWidget* w) { return w->testAttribute(Qt::WA_WState_InPaintEvent); });
 }
 
 void TForm1::DrawDigit(int x, int y, int digit, TCellKind kind) { PaintBox1->DrawDigit(x, y, digit, kind); }

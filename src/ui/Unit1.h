@@ -141,6 +141,8 @@ private:
     // Hands a key press to FormKeyDown and its characters to FormKeyPress; true if consumed.
     bool FormKey(QKeyEvent* event);
     void CentreOnScreen();
+    // True while this window or one of its widgets is inside its paint event.
+    bool PaintInProgress() const;
 
     void WexArrayBtn1BtnPaint(TWexArrayBtn* sender, int BtnNr, TBtnStatus look);
     void WexArrayBtn2BtnPaint(TWexArrayBtn* sender, int BtnNr, TBtnStatus look);

@@ -1,5 +1,6 @@
 // Runs the widget tests inside one QApplication on Qt's offscreen platform, at a device
-// pixel ratio of 1 so that pixel checks mean what they say.
+// pixel ratio of 1 so that pixel checks mean what they say, or at the ratio named by
+// ZIFFERON_TEST_RATIO (e.g. 2), as a desktop with display scaling would give.
 
 #include <QApplication>
 #include <QDir>
@@ -12,7 +13,8 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
-    qputenv("QT_SCALE_FACTOR", "1");
+    const QByteArray ratio = qgetenv("ZIFFERON_TEST_RATIO");
+    qputenv("QT_SCALE_FACTOR", ratio.isEmpty() ? QByteArray("1") : ratio);
     QTemporaryDir runtimeDir(QDir::tempPath() + QStringLiteral("/zifferon-xdg-XXXXXX"));
     if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR") && runtimeDir.isValid()) {
         QFile::setPermissions(runtimeDir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
