@@ -16,14 +16,15 @@
 #include <algorithm>
 
 #include "ui/BoardView.h"
-#include "ui/FontHeight.h"
+#include "canvas/FontHeight.h"
 #include "ui/KeyMap.h"
+#include "ui/LightPalette.h"
 #include "ui/LinkLabel.h"
 #include "ui/Logo.h"
 #include "ui/PlatformServices.h"
 #include "ui/helpUnit.h"
-#include "ui/QtColor.h"
-#include "ui/VclCanvas.h"
+#include "canvas/QtColor.h"
+#include "canvas/VclCanvas.h"
 
 namespace {
 
@@ -110,9 +111,10 @@ void TForm1::FormCreate()
     layout_ = ComputeMainLayout(c, measured);
     const TMainLayout& l = layout_;
 
-    // The window: title, button-face background, Arial in navy.
+    // The window: title, button-face background, Arial in navy; light whatever the desktop's
+    // palette (LightPalette).
     setWindowTitle(QStringLiteral("Zifferon"));
-    QPalette pal = palette();
+    QPalette pal = LightPalette();
     pal.setColor(QPalette::Window, pal.color(QPalette::Button));
     pal.setColor(QPalette::WindowText, ToQColor(WindowFontColor));
     setPalette(pal);
@@ -234,7 +236,8 @@ void TForm1::FormCreate()
 
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setPixmap(TransparentLogo());
+    Image1->setPixmap(TransparentLogo(devicePixelRatioF()));
+    logoRatio_ = devicePixelRatioF();
     Image1->setGeometry(ToQRect(l.Image1));
 
     wexmoorlabel = new TLinkLabel(this);
@@ -350,6 +353,10 @@ void TForm1::moveEvent(QMoveEvent* event)
 // FormPaint: the frame around the board and the row and column numbers.
 void TForm1::paintEvent(QPaintEvent*)
 {
+    if (devicePixelRatioF() != logoRatio_) {  // moved to a screen of another ratio
+        logoRatio_ = devicePixelRatioF();
+        Image1->setPixmap(TransparentLogo(logoRatio_));
+    }
     QPainter painter(this);
     PaintBoardFrame(painter, PaintBox1->geometry(), cellSize_);
 }

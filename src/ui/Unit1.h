@@ -156,5 +156,6 @@ private:
     std::string commandLineFile_;
     TMainLayout layout_{};
     TGame game_{*this};
-    bool frameCentred_ = false;  // centred again once the window manager's frame was known
+    bool frameCentred_ = false;
+    qreal logoRatio_ = 1;  // the device pixel ratio the logo was drawn at  // centred again once the window manager's frame was known
 };

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -19,6 +20,20 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR") && runtimeDir.isValid()) {
         QFile::setPermissions(runtimeDir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         qputenv("XDG_RUNTIME_DIR", runtimeDir.path().toLocal8Bit());
+    }
+    // At another ratio the offscreen screen grows with it, so that its logical size, and with
+    // it where windows and the pointer may go, stays that of the default screen (800 x 800).
+    if (!ratio.isEmpty() && ratio != "1" && qgetenv("QT_QPA_PLATFORM") == "offscreen" && runtimeDir.isValid()) {
+        const int side = int(800 * ratio.toDouble());
+        QFile config(runtimeDir.filePath(QStringLiteral("screen.json")));
+        if (config.open(QIODevice::WriteOnly)) {
+            config.write(QStringLiteral(R"({"screens": [{"name": "scaled", "x": 0, "y": 0, "width": %1, "height": %1,
+                                            "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})")
+                             .arg(side)
+                             .toUtf8());
+            config.close();
+            qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.fileName().toLocal8Bit());
+        }
     }
     QApplication app(argc, argv);
     testing::InitGoogleTest(&argc, argv);
