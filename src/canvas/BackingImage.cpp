@@ -6,26 +6,35 @@
 #include <cmath>
 #include <cstring>
 
-int DeviceEdge(int v, qreal ratio)
+int DeviceEdge(int v, qreal ratio, int origin)
 {
-    return ratio == 1 ? v : int(std::floor(v * ratio + 0.5));
+    if (ratio == 1)
+        return v;
+    return int(std::floor((origin + v) * ratio + 0.5)) - int(std::floor(origin * ratio + 0.5));
 }
 
-QRect DeviceRect(const QRect& logical, qreal ratio)
+QRect DeviceRect(const QRect& logical, qreal ratio, QPoint origin)
 {
     if (ratio == 1)
         return logical;
-    const int left = DeviceEdge(logical.left(), ratio), top = DeviceEdge(logical.top(), ratio);
-    const int right = DeviceEdge(logical.left() + logical.width(), ratio);
-    const int bottom = DeviceEdge(logical.top() + logical.height(), ratio);
+    const int left = DeviceEdge(logical.left(), ratio, origin.x());
+    const int top = DeviceEdge(logical.top(), ratio, origin.y());
+    const int right = DeviceEdge(logical.left() + logical.width(), ratio, origin.x());
+    const int bottom = DeviceEdge(logical.top() + logical.height(), ratio, origin.y());
     return QRect(left, top, right - left, bottom - top);
 }
 
-QImage DeviceImage(QSize logicalSize, qreal ratio, QImage::Format format)
+QPoint DeviceOrigin(qreal ratio, QPoint windowPos)
+{
+    return ratio == std::round(ratio) ? QPoint() : windowPos;
+}
+
+QImage DeviceImage(QSize logicalSize, qreal ratio, QImage::Format format, QPoint origin)
 {
     QImage image(int(std::ceil(logicalSize.width() * ratio - 1e-9)), int(std::ceil(logicalSize.height() * ratio - 1e-9)),
                  format);
     image.setDevicePixelRatio(ratio);
+    image.setOffset(origin);
     return image;
 }
 
@@ -50,18 +59,21 @@ void FillRectExact(QPainter& painter, const QRect& r, const QColor& color)
         painter.fillRect(r, color);
         return;
     }
+    const QPaintDevice* device = painter.device();
+    const QPoint origin =
+        device && device->devType() == QInternal::Image ? static_cast<const QImage*>(device)->offset() : QPoint();
     // Device edges divided back by the ratio: the painter multiplies them out to whole pixels.
-    const QRect d = DeviceRect(r, ratio);
+    const QRect d = DeviceRect(r, ratio, origin);
     painter.fillRect(QRectF(d.left() / ratio, d.top() / ratio, d.width() / ratio, d.height() / ratio), color);
 }
 
-bool TBackingImage::Fit(QSize logicalSize, qreal ratio, const QColor& fill)
+bool TBackingImage::Fit(QSize logicalSize, qreal ratio, const QColor& fill, QPoint origin)
 {
-    if (!image_.isNull() && logicalSize == logicalSize_ && ratio == ratio_)
+    if (!image_.isNull() && logicalSize == logicalSize_ && ratio == ratio_ && origin == image_.offset())
         return false;
     logicalSize_ = logicalSize;
     ratio_ = ratio;
-    image_ = DeviceImage(logicalSize, ratio);
+    image_ = DeviceImage(logicalSize, ratio, QImage::Format_RGB32, origin);
     image_.fill(fill);
     return true;
 }

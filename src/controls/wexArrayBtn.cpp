@@ -261,16 +261,18 @@ QRect TWexArrayBtn::GetBtnRect(int BtnNr) const
 
 // --- drawing ----------------------------------------------------------------------------------
 
-// The backing image follows the control's size and its device pixel ratio (a move to a screen
-// of another ratio makes it anew and repaints everything).
+// The backing image follows the control's size, its device pixel ratio (a move to a screen of
+// another ratio makes it anew and repaints everything) and, at a fractional ratio, its place.
 void TWexArrayBtn::EnsureImage()
 {
     const qreal ratio = devicePixelRatioF();
-    if (!backing_.Image().isNull() && backing_.LogicalSize() == size() && backing_.Ratio() == ratio)
+    const QPoint origin = DeviceOrigin(ratio, mapTo(window(), QPoint()));
+    if (!backing_.Image().isNull() && backing_.LogicalSize() == size() && backing_.Ratio() == ratio &&
+        backing_.Image().offset() == origin)
         return;
     if (canvas_.isActive())
         canvas_.end();
-    backing_.Fit(size(), ratio, Color());
+    backing_.Fit(size(), ratio, Color(), origin);
     Invalidate();
 }
 

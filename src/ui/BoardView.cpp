@@ -86,17 +86,18 @@ TBoardView::TBoardView(int cellSize, QWidget* parent, std::uint64_t textureSeed)
     candidateFont_ = FontOfHeight(QStringLiteral("Arial"), fonts.Candidate);
     setFixedSize(9 * c + 1, 9 * c + 1);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    BuildPictures(devicePixelRatioF());
+    BuildPictures(devicePixelRatioF(), QPoint());
 }
 
 // The three pictures and the backing image at a ratio, in device pixels. The texture starts
 // from the same seed at every ratio.
-void TBoardView::BuildPictures(qreal ratio)
+void TBoardView::BuildPictures(qreal ratio, QPoint origin)
 {
     const int c = cellSize_;
     ratio_ = ratio;
+    origin_ = origin;
     random_.seed(textureSeed_);
-    boardBitmap_ = DeviceImage(QSize(9 * c + 1, 9 * c + 1), ratio);
+    boardBitmap_ = DeviceImage(QSize(9 * c + 1, 9 * c + 1), ratio, QImage::Format_RGB32, origin);
     BuildBoardBitmap();
     cursorBitmap_ = DeviceImage(QSize(c - 1, c - 1), ratio);
     BuildCursorBitmap();
@@ -105,13 +106,15 @@ void TBoardView::BuildPictures(qreal ratio)
     surface_ = boardBitmap_.copy();
 }
 
-// After a move to a screen of another ratio, everything is built and rendered again.
+// After a move to a screen of another ratio, everything is built and rendered again (at a
+// fractional ratio also after a move within the window, which shifts the device pixel grid).
 bool TBoardView::FitRatio()
 {
     const qreal ratio = devicePixelRatioF();
-    if (ratio == ratio_)
+    const QPoint origin = DeviceOrigin(ratio, mapTo(window(), QPoint()));
+    if (ratio == ratio_ && origin == origin_)
         return false;
-    BuildPictures(ratio);
+    BuildPictures(ratio, origin);
     rendered_ = false;
     return true;
 }
@@ -200,8 +203,8 @@ TBoardView::TCellPixels TBoardView::CellPixels(int x, int y) const
 {
     const int c = cellSize_;
     const QRect cell = CellRect(x, y);
-    const QRect cellPixels = DeviceRect(cell, ratio_);
-    const QRect inside = DeviceRect(QRect(cell.left() + 4, cell.top() + 4, c - 9, c - 9), ratio_);
+    const QRect cellPixels = DeviceRect(cell, ratio_, origin_);
+    const QRect inside = DeviceRect(QRect(cell.left() + 4, cell.top() + 4, c - 9, c - 9), ratio_, origin_);
     return {cellPixels, inside.translated(-cellPixels.topLeft())};
 }
 

@@ -81,7 +81,7 @@ private:
         QRect inside;  // the inside, relative to cell
     };
     TCellPixels CellPixels(int x, int y) const;
-    void BuildPictures(qreal ratio);
+    void BuildPictures(qreal ratio, QPoint origin);
     bool FitRatio();
     void BuildBoardBitmap();
     void BuildCursorBitmap();
@@ -91,6 +91,7 @@ private:
     const std::uint64_t textureSeed_;
     std::mt19937_64 random_;
     qreal ratio_ = 1;
+    QPoint origin_;  // see DeviceOrigin
     QImage boardBitmap_;
     QImage cursorBitmap_;
     QImage cellBitmap_;

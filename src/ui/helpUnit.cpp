@@ -124,7 +124,8 @@ void THelpBox::RequestFullPaint()
 // Made anew, with a full paint to follow, when the box's size or device pixel ratio changed.
 QImage& THelpBox::Image()
 {
-    if (backing_.Fit(size(), devicePixelRatioF(), ToQColor(HelpPageColor)))
+    const qreal ratio = devicePixelRatioF();
+    if (backing_.Fit(size(), ratio, ToQColor(HelpPageColor), DeviceOrigin(ratio, mapTo(window(), QPoint()))))
         fullPaintPending_ = true;
     return backing_.Image();
 }
@@ -282,7 +283,7 @@ void TinfoForm::HighlightRow(int row, bool on)
     QImage& image = helpbox->Image();
     const int rowHeight = render_.Heights.NormalHeight;
     const QRect band(BoxMargin, row * rowHeight, helpbox->width() - 2 * BoxMargin, rowHeight);
-    const QRect bandPixels = DeviceRect(band, image.devicePixelRatio());
+    const QRect bandPixels = DeviceRect(band, image.devicePixelRatio(), image.offset());
     QPainter p(&image);
     if (on) {
         savedBand_ = image.copy(bandPixels);
