@@ -6,6 +6,9 @@
 // full resolution, not a low-resolution picture scaled up.
 
 #include <QApplication>
+#include <QLabel>
+#include <QScreen>
+#include <QWindow>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -174,6 +177,44 @@ TEST(Ratio, HelpBoxHoldsDevicePixelsAndItsBevelScales)
     }
     EXPECT_TRUE(Logical(image, k, 3, h - 5, Page));
     help.close();
+}
+
+// Run with a second screen of twice the ratio to the right of the first (ZIFFERON_TEST_SCREENS,
+// see WidgetTestMain): a window moved there draws everything anew at the new ratio.
+TEST(Screens, MovingToAScreenOfAnotherRatioDrawsTheWindowAgain)
+{
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    ASSERT_EQ(screens.size(), 2) << "needs ZIFFERON_TEST_SCREENS";
+    const int k1 = int(std::round(screens[0]->devicePixelRatio())), k2 = int(std::round(screens[1]->devicePixelRatio()));
+    ASSERT_NE(k1, k2);
+
+    TForm1 form(50);
+    form.Game().Board(2, 3) = {7, ckGiven};
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    ASSERT_EQ(form.PaintBox1->Ratio(), k1);
+
+    form.windowHandle()->setScreen(screens[1]);
+    form.move(screens[1]->geometry().topLeft() + QPoint(20, 20));
+    QTRY_COMPARE(form.devicePixelRatioF(), qreal(k2));
+    const QImage shown = form.grab().toImage();
+    EXPECT_EQ(form.PaintBox1->Ratio(), k2);
+    EXPECT_EQ(form.PaintBox1->Surface().size(), QSize(451 * k2, 451 * k2));
+    EXPECT_EQ(form.Image1->pixmap().devicePixelRatio(), k2) << "the logo";
+    ASSERT_EQ(shown.size(), form.size() * k2);
+    const QRect b = form.PaintBox1->geometry();
+    for (int line : {0, 150, 300, 450})
+        EXPECT_TRUE(Logical(shown, k2, b.x() + line, b.y() + 25, Red)) << line;
+    // The board's contents came back: the given 7 in dark red.
+    const QRect inner = form.PaintBox1->InnerCellRect(2, 3).translated(b.topLeft());
+    int red = 0;
+    for (int y = inner.top() * k2; y < (inner.top() + inner.height()) * k2; ++y)
+        for (int x = inner.left() * k2; x < (inner.left() + inner.width()) * k2; ++x)
+            red += Px(shown, x, y) == Rgb(0x0000D0);
+    EXPECT_GT(red, 20 * k2 * k2);
+    // The command bar too: the first button's blue outline.
+    const QRect btn = form.WexArrayBtn1->GetBtnRect(0).translated(form.WexArrayBtn1->pos());
+    EXPECT_TRUE(Logical(shown, k2, btn.x() + btn.width() / 2, btn.y() + 1, Blue));
 }
 
 }  // namespace

@@ -23,14 +23,19 @@ int main(int argc, char** argv)
     }
     // At another ratio the offscreen screen grows with it, so that its logical size, and with
     // it where windows and the pointer may go, stays that of the default screen (800 x 800).
-    if (!ratio.isEmpty() && ratio != "1" && qgetenv("QT_QPA_PLATFORM") == "offscreen" && runtimeDir.isValid()) {
-        const int side = int(800 * ratio.toDouble());
+    // ZIFFERON_TEST_SCREENS=2 adds a second such screen to its right, of twice the ratio.
+    const bool twoScreens = qgetenv("ZIFFERON_TEST_SCREENS") == "2";
+    if (((!ratio.isEmpty() && ratio != "1") || twoScreens) && qgetenv("QT_QPA_PLATFORM") == "offscreen" &&
+        runtimeDir.isValid()) {
+        const int side = int(800 * (ratio.isEmpty() ? 1.0 : ratio.toDouble()));
+        const QString screen = QStringLiteral(R"({"name": "%1", "x": %2, "y": 0, "width": %3, "height": %3,
+                                                 "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": %4})");
+        QString screens = screen.arg(QStringLiteral("first")).arg(0).arg(side).arg(1);
+        if (twoScreens)
+            screens += QStringLiteral(",") + screen.arg(QStringLiteral("second")).arg(side).arg(2 * side).arg(2);
         QFile config(runtimeDir.filePath(QStringLiteral("screen.json")));
         if (config.open(QIODevice::WriteOnly)) {
-            config.write(QStringLiteral(R"({"screens": [{"name": "scaled", "x": 0, "y": 0, "width": %1, "height": %1,
-                                            "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})")
-                             .arg(side)
-                             .toUtf8());
+            config.write((QStringLiteral(R"({"screens": [)") + screens + QStringLiteral("]}")).toUtf8());
             config.close();
             qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.fileName().toLocal8Bit());
         }
