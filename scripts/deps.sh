@@ -15,6 +15,8 @@ packages=(
     python3                            # closes a window as its close box does (tests/e2e)
     dpkg-dev shared-mime-info          # the Debian package's dependencies; the .sdk file type
     lintian appstream desktop-file-utils man-db  # the package, metainfo, menu entry and manual checks
+    qt6-translations-l10n              # Qt's own Dutch texts for the file, message and print dialogs
+    qt6-wayland weston                 # Wayland: the platform plugin and a headless compositor to test on
 )
 if [ "${1:-}" = "--only" ]; then
     shift

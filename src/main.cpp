@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "ui/CommandLine.h"
+#include "ui/QtTranslations.h"
 #include "ui/Unit1.h"
 
 int main(int argc, char* argv[])
@@ -24,6 +25,7 @@ int main(int argc, char* argv[])
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zifferon"));
+    InstallDutchQtTranslations();
     TForm1 form(0, commandLine.file);
     form.show();
     return QApplication::exec();

@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ui/QtColor.h"
-#include "ui/VclCanvas.h"
+#include "canvas/QtColor.h"
+#include "canvas/VclCanvas.h"
 
 namespace {
 
@@ -42,7 +42,7 @@ void FillRoundedBox(QPainter& painter, double x0, double y0, double x1, double y
         const int first = int(std::ceil(left - 0.5));
         const int end = int(std::ceil(right - 0.5));  // first pixel whose centre is not inside
         if (end > first)
-            painter.fillRect(QRect(first, y, end - first, 1), color);
+            FillRectExact(painter, QRect(first, y, end - first, 1), color);
     }
 }
 
@@ -71,7 +71,7 @@ public:
     explicit CanvasScope(TWexArrayBtn& control) : control_(control), owns_(!control.canvas_.isActive())
     {
         if (owns_)
-            control_.canvas_.begin(&control_.image_);
+            control_.canvas_.begin(&control_.backing_.Image());
     }
     ~CanvasScope()
     {
@@ -261,14 +261,18 @@ QRect TWexArrayBtn::GetBtnRect(int BtnNr) const
 
 // --- drawing ----------------------------------------------------------------------------------
 
+// The backing image follows the control's size, its device pixel ratio (a move to a screen of
+// another ratio makes it anew and repaints everything) and, at a fractional ratio, its place.
 void TWexArrayBtn::EnsureImage()
 {
-    if (image_.size() == size())
+    const qreal ratio = devicePixelRatioF();
+    const QPoint origin = DeviceOrigin(ratio, mapTo(window(), QPoint()));
+    if (!backing_.Image().isNull() && backing_.LogicalSize() == size() && backing_.Ratio() == ratio &&
+        backing_.Image().offset() == origin)
         return;
     if (canvas_.isActive())
         canvas_.end();
-    image_ = QImage(size(), QImage::Format_RGB32);
-    image_.fill(Color());
+    backing_.Fit(size(), ratio, Color(), origin);
     Invalidate();
 }
 
@@ -294,7 +298,7 @@ void TWexArrayBtn::DrawBtn(int BtnNr, TBtnStatus look)
         if (!inPaint_)
             update(r);
         if (look == stHidden) {
-            p.fillRect(r, Color());
+            FillRectExact(p, r, Color());
             return;
         }
         const TLookColors colors = ColorsOfLook(*colorScheme_, look);
@@ -303,7 +307,7 @@ void TWexArrayBtn::DrawBtn(int BtnNr, TBtnStatus look)
         const QColor second = ToQColor(colors.second);
         const int left = r.x(), top = r.y(), right = r.x() + r.width(), bottom = r.y() + r.height();
         if (btnShape_ == bs3D) {
-            p.fillRect(r, face);
+            FillRectExact(p, r, face);
             TPenChain pen(p);
             for (int i = 0; i < btnEdge_; ++i) {
                 pen.SetColor(first);
@@ -346,7 +350,7 @@ void TWexArrayBtn::Paint()
     EnsureImage();
     {
         CanvasScope scope(*this);
-        canvas_.fillRect(rect(), Color());
+        FillRectExact(canvas_, rect(), Color());
         if (border_ > 0) {
             const int w = width(), h = height();
             TPenChain pen(canvas_);
@@ -373,8 +377,10 @@ void TWexArrayBtn::paintEvent(QPaintEvent* event)
         Paint();
         inPaint_ = false;
     }
+    // Qt clips to the region asked for; the image's device pixels land one to one.
     QPainter painter(this);
-    painter.drawImage(event->rect(), image_, event->rect());
+    painter.setClipRegion(event->region());
+    painter.drawImage(QPoint(0, 0), backing_.Image());
 }
 
 void TWexArrayBtn::resizeEvent(QResizeEvent* event)

@@ -26,6 +26,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "canvas/BackingImage.h"
 #include "core/ButtonTypes.h"
 #include "core/Types.h"
 
@@ -183,8 +184,8 @@ private:
     int hoverBtn_ = NoBtn;
     int pressedBtn_ = NoBtn;
 
-    QImage image_;           // what the control shows
-    QPainter canvas_;        // active on image_ while the control draws
+    TBackingImage backing_;  // what the control shows, at the control's device pixel ratio
+    QPainter canvas_;        // active on the backing image while the control draws
     QFont canvasFont_;
     QColor canvasTextColor_;
     bool paintPending_ = true;  // the full Paint is due at the next paint event

@@ -6,7 +6,7 @@
 #include <QPainter>
 
 #include "print/PrintSlots.h"
-#include "ui/QtColor.h"
+#include "canvas/QtColor.h"
 
 namespace {
 

@@ -5,12 +5,13 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 
-#include "ui/FontHeight.h"
-#include "ui/QtColor.h"
-#include "ui/VclCanvas.h"
+#include "canvas/FontHeight.h"
+#include "canvas/QtColor.h"
+#include "canvas/VclCanvas.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ constexpr TColor KindColors[3] = {
 
 const QRgb TransparentPixel = qRgb(0, 0, 0);
 
-// Copies the from rectangle of src pixel for pixel to dst with its top-left at at.
+// Copies the from rectangle of src pixel for pixel to dst with its top-left at at (device pixels).
 void CopyPixels(QImage& dst, QPoint at, const QImage& src, const QRect& from)
 {
     const qsizetype bytes = qsizetype(from.width()) * sizeof(QRgb);
@@ -49,16 +50,27 @@ void CopyPixels(QImage& dst, QPoint at, const QImage& src, const QRect& from)
                     reinterpret_cast<const QRgb*>(src.constScanLine(from.top() + row)) + from.left(), bytes);
 }
 
-// Draws src onto dst with its top-left at at, leaving dst alone where src is black.
-void DrawTransparent(QImage& dst, QPoint at, const QImage& src)
+// Draws the part of src of the given size onto dst with its top-left at at, leaving dst alone
+// where src is black and, if keep is not empty, inside keep (in src coordinates; device pixels).
+void DrawTransparent(QImage& dst, QPoint at, const QImage& src, QSize size, const QRect& keep = {})
 {
-    for (int row = 0; row < src.height(); ++row) {
+    const int width = std::min(size.width(), src.width()), height = std::min(size.height(), src.height());
+    for (int row = 0; row < height; ++row) {
         const QRgb* in = reinterpret_cast<const QRgb*>(src.constScanLine(row));
         QRgb* out = reinterpret_cast<QRgb*>(dst.scanLine(at.y() + row)) + at.x();
-        for (int col = 0; col < src.width(); ++col)
-            if ((in[col] & 0xFFFFFF) != (TransparentPixel & 0xFFFFFF))
+        const bool keepRow = row >= keep.top() && row <= keep.bottom();
+        for (int col = 0; col < width; ++col)
+            if ((in[col] & 0xFFFFFF) != (TransparentPixel & 0xFFFFFF) &&
+                !(keepRow && col >= keep.left() && col <= keep.right()))
                 out[col] = in[col];
     }
+}
+
+// Sets the pixels of r (device pixels) to one colour.
+void FillPixels(QImage& image, const QRect& r, QRgb color)
+{
+    for (int row = r.top(); row <= r.bottom(); ++row)
+        std::fill_n(reinterpret_cast<QRgb*>(image.scanLine(row)) + r.left(), r.width(), color);
 }
 
 QRect ToQRect(const TRect& r) { return QRect(r.Left, r.Top, r.Width(), r.Height()); }
@@ -66,23 +78,45 @@ QRect ToQRect(const TRect& r) { return QRect(r.Left, r.Top, r.Width(), r.Height(
 }  // namespace
 
 TBoardView::TBoardView(int cellSize, QWidget* parent, std::uint64_t textureSeed)
-    : QWidget(parent), cellSize_(cellSize), random_(textureSeed)
+    : QWidget(parent), cellSize_(cellSize), textureSeed_(textureSeed)
 {
     const int c = cellSize_;
     const TMainFontHeights fonts = MainFontHeights(c);
     digitFont_ = FontOfHeight(QStringLiteral("Arial"), fonts.CellDigit);
     candidateFont_ = FontOfHeight(QStringLiteral("Arial"), fonts.Candidate);
+    setFixedSize(9 * c + 1, 9 * c + 1);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    BuildPictures(devicePixelRatioF(), QPoint());
+}
 
-    boardBitmap_ = QImage(9 * c + 1, 9 * c + 1, QImage::Format_RGB32);
+// The three pictures and the backing image at a ratio, in device pixels. The texture starts
+// from the same seed at every ratio.
+void TBoardView::BuildPictures(qreal ratio, QPoint origin)
+{
+    const int c = cellSize_;
+    ratio_ = ratio;
+    origin_ = origin;
+    random_.seed(textureSeed_);
+    boardBitmap_ = DeviceImage(QSize(9 * c + 1, 9 * c + 1), ratio, QImage::Format_RGB32, origin);
     BuildBoardBitmap();
-    cursorBitmap_ = QImage(c - 1, c - 1, QImage::Format_RGB32);
+    cursorBitmap_ = DeviceImage(QSize(c - 1, c - 1), ratio);
     BuildCursorBitmap();
-    cellBitmap_ = QImage(c - 1, c - 1, QImage::Format_RGB32);
+    cellBitmap_ = DeviceImage(QSize(c - 1, c - 1), ratio);
     cellBitmap_.fill(TransparentPixel);
     surface_ = boardBitmap_.copy();
+}
 
-    setFixedSize(boardBitmap_.size());
-    setAttribute(Qt::WA_OpaquePaintEvent);
+// After a move to a screen of another ratio, everything is built and rendered again (at a
+// fractional ratio also after a move within the window, which shifts the device pixel grid).
+bool TBoardView::FitRatio()
+{
+    const qreal ratio = devicePixelRatioF();
+    const QPoint origin = DeviceOrigin(ratio, mapTo(window(), QPoint()));
+    if (ratio == ratio_ && origin == origin_)
+        return false;
+    BuildPictures(ratio, origin);
+    rendered_ = false;
+    return true;
 }
 
 std::uint64_t TBoardView::ClockSeed()
@@ -102,13 +136,13 @@ void TBoardView::BuildBoardBitmap()
     const int c = cellSize_, tileSize = 3 * c, boardSize = 9 * c + 1;
     boardBitmap_.fill(ToQColor(ThinLineColor));
 
-    QImage tile(tileSize, tileSize, QImage::Format_RGB32);
+    QImage tile = DeviceImage(QSize(tileSize, tileSize), ratio_);
     std::uniform_int_distribution<int> pick(0, 2);
     QPainter painter(&boardBitmap_);
     for (int g = 0; g <= 1; ++g) {
-        for (int y = 0; y < tileSize; ++y) {
+        for (int y = 0; y < tile.height(); ++y) {
             QRgb* line = reinterpret_cast<QRgb*>(tile.scanLine(y));
-            for (int x = 0; x < tileSize; ++x)
+            for (int x = 0; x < tile.width(); ++x)
                 line[x] = TexturePalette[g][pick(random_)];
         }
         for (int k = g; k <= 8; k += 2)
@@ -163,34 +197,44 @@ void TBoardView::BuildCursorBitmap()
     }
 }
 
+// The cell's rectangle and its inside in device pixels of the pictures, the inside relative
+// to the cell. At ratio 1 they are CellRect and (4, 4) to (c - 5, c - 5).
+TBoardView::TCellPixels TBoardView::CellPixels(int x, int y) const
+{
+    const int c = cellSize_;
+    const QRect cell = CellRect(x, y);
+    const QRect cellPixels = DeviceRect(cell, ratio_, origin_);
+    const QRect inside = DeviceRect(QRect(cell.left() + 4, cell.top() + 4, c - 9, c - 9), ratio_, origin_);
+    return {cellPixels, inside.translated(-cellPixels.topLeft())};
+}
+
+// Only the ring is drawn on: at a fractional ratio the frame may come a pixel short of the
+// inside, never into it.
 void TBoardView::DrawCursorFrame(int x, int y)
 {
-    const QRect cell = CellRect(x, y);
-    DrawTransparent(surface_, cell.topLeft(), cursorBitmap_);
-    update(cell);
+    const TCellPixels p = CellPixels(x, y);
+    DrawTransparent(surface_, p.cell.topLeft(), cursorBitmap_, p.cell.size(), p.inside);
+    update(CellRect(x, y));
 }
 
 void TBoardView::RestoreCellRing(int x, int y)
 {
-    const int c = cellSize_;
-    const QRect cell = CellRect(x, y);
-    CopyPixels(cellBitmap_, QPoint(0, 0), boardBitmap_, cell);
-    QPainter(&cellBitmap_).fillRect(QRect(4, 4, c - 9, c - 9), QColor(TransparentPixel));
-    DrawTransparent(surface_, cell.topLeft(), cellBitmap_);
-    update(cell);
+    const TCellPixels p = CellPixels(x, y);
+    CopyPixels(cellBitmap_, QPoint(0, 0), boardBitmap_, p.cell);
+    FillPixels(cellBitmap_, p.inside, TransparentPixel);
+    DrawTransparent(surface_, p.cell.topLeft(), cellBitmap_, p.cell.size());
+    update(CellRect(x, y));
 }
 
 // DrawDigit and DrawCandidates draw on top of this; the update of the cell's rectangle
 // asked for here covers their drawing too, as the view is shown again only later.
 void TBoardView::BlankCell(int x, int y)
 {
-    const int c = cellSize_;
-    const QRect cell = CellRect(x, y);
-    const QRect inside(4, 4, c - 9, c - 9);
+    const TCellPixels p = CellPixels(x, y);
     cellBitmap_.fill(TransparentPixel);
-    CopyPixels(cellBitmap_, inside.topLeft(), boardBitmap_, inside.translated(cell.topLeft()));
-    DrawTransparent(surface_, cell.topLeft(), cellBitmap_);
-    update(cell);
+    CopyPixels(cellBitmap_, p.inside.topLeft(), boardBitmap_, p.inside.translated(p.cell.topLeft()));
+    DrawTransparent(surface_, p.cell.topLeft(), cellBitmap_, p.cell.size());
+    update(CellRect(x, y));
 }
 
 // The digit is centred in the inner rectangle, a white copy first, shifted one pixel right
@@ -232,6 +276,7 @@ void TBoardView::DrawCandidates(int x, int y, TDigitSet set)
 
 void TBoardView::PaintBox1Paint()
 {
+    FitRatio();
     rendered_ = true;
     if (firstPaint_) {
         firstPaint_ = false;
@@ -247,17 +292,20 @@ void TBoardView::PaintBox1Paint()
 void TBoardView::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    FitRatio();
     if (!rendered_)
         PaintBox1Paint();
 }
 
 void TBoardView::paintEvent(QPaintEvent* event)
 {
-    if (!rendered_)  // painted without being shown, e.g. grabbed
+    FitRatio();
+    if (!rendered_)  // painted without being shown (e.g. grabbed), or moved to another ratio
         PaintBox1Paint();
+    // Qt clips to the region asked for; the picture's device pixels land one to one.
     QPainter painter(this);
-    for (const QRect& r : event->region())
-        painter.drawImage(r, surface_, r);
+    painter.setClipRegion(event->region());
+    painter.drawImage(QPoint(0, 0), surface_);
 }
 
 void TBoardView::mousePressEvent(QMouseEvent* event)

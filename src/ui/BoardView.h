@@ -36,11 +36,13 @@ public:
 
     int CellSize() const { return cellSize_; }
 
-    // The three pictures, and the backing image that the view shows.
+    // The three pictures, and the backing image that the view shows, in device pixels at the
+    // view's device pixel ratio (Ratio()); at ratio 1 of the sizes the board's drawing names.
     const QImage& BoardBitmap() const { return boardBitmap_; }
     const QImage& CursorBitmap() const { return cursorBitmap_; }
     const QImage& CellBitmap() const { return cellBitmap_; }
     const QImage& Surface() const { return surface_; }
+    qreal Ratio() const { return ratio_; }
 
     /* 1 <= x, y <= 9 */
     QRect CellRect(int x, int y) const;
@@ -74,12 +76,22 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
+    struct TCellPixels {
+        QRect cell;    // CellRect in device pixels
+        QRect inside;  // the inside, relative to cell
+    };
+    TCellPixels CellPixels(int x, int y) const;
+    void BuildPictures(qreal ratio, QPoint origin);
+    bool FitRatio();
     void BuildBoardBitmap();
     void BuildCursorBitmap();
     void PaintBox1Paint();
 
     const int cellSize_;
+    const std::uint64_t textureSeed_;
     std::mt19937_64 random_;
+    qreal ratio_ = 1;
+    QPoint origin_;  // see DeviceOrigin
     QImage boardBitmap_;
     QImage cursorBitmap_;
     QImage cellBitmap_;

@@ -4,9 +4,10 @@
 #include <QFont>
 #include <QPainter>
 
-#include "ui/FontHeight.h"
-#include "ui/QtColor.h"
-#include "ui/VclCanvas.h"
+#include "canvas/BackingImage.h"
+#include "canvas/FontHeight.h"
+#include "canvas/QtColor.h"
+#include "canvas/VclCanvas.h"
 
 namespace {
 
@@ -19,9 +20,9 @@ constexpr TColor ShadeColor = 0xE0C080;                // the board's faint grou
 
 // A small board of 3 x 3 boxes with one red-framed box, and the maker's name beside it. Drawn
 // without smoothing so that no edge pixel comes near black and turns transparent.
-QImage LogoPicture()
+QImage LogoPicture(qreal ratio)
 {
-    QImage picture(LogoWidth, LogoHeight, QImage::Format_RGB32);
+    QImage picture = DeviceImage(QSize(LogoWidth, LogoHeight), ratio);
     picture.fill(Qt::black);
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing, false);
@@ -29,8 +30,8 @@ QImage LogoPicture()
     const int box = 8, gap = 1, left = 2, top = 2;
     for (int j = 0; j < 3; ++j)
         for (int i = 0; i < 3; ++i)
-            painter.fillRect(left + i * (box + gap), top + j * (box + gap), box, box,
-                             ToQColor(BoxColors[(i + j) % 2]));
+            FillRectExact(painter, QRect(left + i * (box + gap), top + j * (box + gap), box, box),
+                          ToQColor(BoxColors[(i + j) % 2]));
     TPenChain pen(painter);
     pen.SetColor(ToQColor(MarkColor));
     const int x0 = left + box + gap - 1, y0 = top + box + gap - 1, x1 = x0 + box + 1, y1 = y0 + box + 1;
@@ -51,9 +52,9 @@ QImage LogoPicture()
     return picture;
 }
 
-QPixmap TransparentLogo()
+QPixmap TransparentLogo(qreal ratio)
 {
-    QPixmap pixmap = QPixmap::fromImage(LogoPicture());
+    QPixmap pixmap = QPixmap::fromImage(LogoPicture(ratio));
     // For a pixmap, MaskInColor makes the pixels of that colour the transparent ones.
     pixmap.setMask(pixmap.createMaskFromColor(QColor(0, 0, 0), Qt::MaskInColor));
     return pixmap;

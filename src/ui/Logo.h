@@ -8,8 +8,9 @@
 inline constexpr int LogoWidth = 125;
 inline constexpr int LogoHeight = 30;
 
-// The picture itself, black where the window's background is to show through.
-QImage LogoPicture();
+// The picture itself, black where the window's background is to show through; at a device
+// pixel ratio it holds LogoWidth x LogoHeight logical pixels, drawn at that ratio.
+QImage LogoPicture(qreal ratio = 1);
 
 // The picture with black masked out, ready to be shown transparent.
-QPixmap TransparentLogo();
+QPixmap TransparentLogo(qreal ratio = 1);

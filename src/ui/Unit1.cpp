@@ -13,15 +13,18 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <algorithm>
+
 #include "ui/BoardView.h"
-#include "ui/FontHeight.h"
+#include "canvas/FontHeight.h"
 #include "ui/KeyMap.h"
+#include "ui/LightPalette.h"
 #include "ui/LinkLabel.h"
 #include "ui/Logo.h"
 #include "ui/PlatformServices.h"
 #include "ui/helpUnit.h"
-#include "ui/QtColor.h"
-#include "ui/VclCanvas.h"
+#include "canvas/QtColor.h"
+#include "canvas/VclCanvas.h"
 
 namespace {
 
@@ -108,9 +111,10 @@ void TForm1::FormCreate()
     layout_ = ComputeMainLayout(c, measured);
     const TMainLayout& l = layout_;
 
-    // The window: title, button-face background, Arial in navy.
+    // The window: title, button-face background, Arial in navy; light whatever the desktop's
+    // palette (LightPalette).
     setWindowTitle(QStringLiteral("Zifferon"));
-    QPalette pal = palette();
+    QPalette pal = LightPalette();
     pal.setColor(QPalette::Window, pal.color(QPalette::Button));
     pal.setColor(QPalette::WindowText, ToQColor(WindowFontColor));
     setPalette(pal);
@@ -232,7 +236,8 @@ void TForm1::FormCreate()
 
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setPixmap(TransparentLogo());
+    Image1->setPixmap(TransparentLogo(devicePixelRatioF()));
+    logoRatio_ = devicePixelRatioF();
     Image1->setGeometry(ToQRect(l.Image1));
 
     wexmoorlabel = new TLinkLabel(this);
@@ -348,6 +353,10 @@ void TForm1::moveEvent(QMoveEvent* event)
 // FormPaint: the frame around the board and the row and column numbers.
 void TForm1::paintEvent(QPaintEvent*)
 {
+    if (devicePixelRatioF() != logoRatio_) {  // moved to a screen of another ratio
+        logoRatio_ = devicePixelRatioF();
+        Image1->setPixmap(TransparentLogo(logoRatio_));
+    }
     QPainter painter(this);
     PaintBoardFrame(painter, PaintBox1->geometry(), cellSize_);
 }
@@ -555,7 +564,23 @@ void TForm1::SetStatusLine(const std::string& text, TColor color)
 {
     SetTextColor(StaticText1, QPalette::WindowText, color);
     StaticText1->setText(QString::fromStdString(text));
-    StaticText1->repaint();
+    // Not from inside another paint of this window (captions report hover texts as they are
+    // drawn, the board's first paint may open a file): a nested repaint begins a second paint
+    // on the window's backing store, which at a device pixel ratio other than 1 replaces the
+    // image the outer paint is drawing on. There the text shows with that paint's flush.
+    if (PaintInProgress())
+        StaticText1->update();
+    else
+        StaticText1->repaint();
+}
+
+bool TForm1::PaintInProgress() const
+{
+    if (testAttribute(Qt::WA_WState_InPaintEvent))
+        return true;
+    const QList<QWidget*> children = findChildren<QWidget*>();
+    return std::any_of(children.begin(), children.end(),
+                       [](const QWidget* w) { return w->testAttribute(Qt::WA_WState_InPaintEvent); });
 }
 
 void TForm1::DrawDigit(int x, int y, int digit, TCellKind kind) { PaintBox1->DrawDigit(x, y, digit, kind); }

@@ -144,6 +144,8 @@ private:
     // where a click of the mouse would reach it; true if the key is one of them.
     bool FormShortcut(QKeyEvent* event);
     void CentreOnScreen();
+    // True while this window or one of its widgets is inside its paint event.
+    bool PaintInProgress() const;
 
     void WexArrayBtn1BtnPaint(TWexArrayBtn* sender, int BtnNr, TBtnStatus look);
     void WexArrayBtn2BtnPaint(TWexArrayBtn* sender, int BtnNr, TBtnStatus look);
@@ -157,5 +159,6 @@ private:
     std::string commandLineFile_;
     TMainLayout layout_{};
     TGame game_{*this};
-    bool frameCentred_ = false;  // centred again once the window manager's frame was known
+    bool frameCentred_ = false;
+    qreal logoRatio_ = 1;  // the device pixel ratio the logo was drawn at  // centred again once the window manager's frame was known
 };

@@ -12,8 +12,9 @@
 
 #include "help/HelpLines.h"
 #include "help/HelpPages.h"
-#include "ui/FontHeight.h"
-#include "ui/QtColor.h"
+#include "ui/LightPalette.h"
+#include "canvas/FontHeight.h"
+#include "canvas/QtColor.h"
 
 namespace {
 
@@ -45,13 +46,13 @@ void DrawLineExclusive(QPainter& p, int x1, int y1, int x2, int y2, const QColor
     if (y1 == y2) {
         const int left = x2 > x1 ? x1 : x2 + 1;
         const int right = x2 > x1 ? x2 : x1 + 1;
-        p.fillRect(QRect(left, y1 - before, right - left, w), color);
+        FillRectExact(p, QRect(left, y1 - before, right - left, w), color);
         return;
     }
     if (x1 == x2) {
         const int top = y2 > y1 ? y1 : y2 + 1;
         const int bottom = y2 > y1 ? y2 : y1 + 1;
-        p.fillRect(QRect(x1 - before, top, w, bottom - top), color);
+        FillRectExact(p, QRect(x1 - before, top, w, bottom - top), color);
         return;
     }
     QPen pen(color, w, Qt::SolidLine, Qt::FlatCap);
@@ -89,7 +90,7 @@ void THelpImageCanvas::DrawChar(int x, int y, unsigned char ch)
 {
     const QString text(QChar(static_cast<char16_t>(ch)));
     if (opaque_)
-        painter_->fillRect(QRect(x, y, CharWidth(ch), cellHeight_), ToQColor(background_));
+        FillRectExact(*painter_, QRect(x, y, CharWidth(ch), cellHeight_), ToQColor(background_));
     painter_->setPen(ToQColor(HelpTextColor));
     painter_->drawText(x, y + ascent_, text);
 }
@@ -120,24 +121,26 @@ void THelpBox::RequestFullPaint()
     update();
 }
 
+// Made anew, with a full paint to follow, when the box's size or device pixel ratio changed.
 QImage& THelpBox::Image()
 {
-    if (image_.size() != size()) {
-        image_ = QImage(size(), QImage::Format_RGB32);
-        image_.fill(ToQColor(HelpPageColor));
+    const qreal ratio = devicePixelRatioF();
+    if (backing_.Fit(size(), ratio, ToQColor(HelpPageColor), DeviceOrigin(ratio, mapTo(window(), QPoint()))))
         fullPaintPending_ = true;
-    }
-    return image_;
+    return backing_.Image();
 }
 
 void THelpBox::paintEvent(QPaintEvent* event)
 {
+    Image();
     if (fullPaintPending_) {
         fullPaintPending_ = false;
         form_.helpboxPaint();
     }
+    // Qt clips to the region asked for; the image's device pixels land one to one.
     QPainter p(this);
-    p.drawImage(event->rect(), Image(), event->rect());
+    p.setClipRegion(event->region());
+    p.drawImage(QPoint(0, 0), Image());
 }
 
 void THelpBox::mouseMoveEvent(QMouseEvent* event)
@@ -168,6 +171,7 @@ void TinfoForm::FormCreate()
 {
     const int c = cellSize_;
     setWindowTitle(QStringLiteral("SUDOKU - help / informatie"));
+    setPalette(LightPalette());
 
     subTitle = new QLabel(this);
     subTitle->setObjectName(QStringLiteral("subTitle"));
@@ -236,10 +240,10 @@ void TinfoForm::ShowPageNumber()
 void TinfoForm::helpboxPaint()
 {
     QImage& image = helpbox->Image();
-    const int w = image.width(), h = image.height();
+    const int w = helpbox->width(), h = helpbox->height();
     {
         QPainter p(&image);
-        p.fillRect(QRect(0, 0, w, h), ToQColor(HelpPageColor));
+        FillRectExact(p, QRect(0, 0, w, h), ToQColor(HelpPageColor));
         // Sunken bevel: black over the top and left edges, light grey over bottom and right.
         const QColor dark = ToQColor(0x000000), light = ToQColor(BevelLight);
         for (int i = 0; i < 3; ++i) {
@@ -270,8 +274,8 @@ void TinfoForm::ClearHelpBox()
 {
     QImage& image = helpbox->Image();
     QPainter p(&image);
-    p.fillRect(QRect(BoxMargin, BoxMargin, image.width() - 2 * BoxMargin, image.height() - 2 * BoxMargin),
-               ToQColor(HelpPageColor));
+    FillRectExact(p, QRect(BoxMargin, BoxMargin, helpbox->width() - 2 * BoxMargin, helpbox->height() - 2 * BoxMargin),
+                  ToQColor(HelpPageColor));
     helpbox->update();
 }
 
@@ -279,16 +283,17 @@ void TinfoForm::HighlightRow(int row, bool on)
 {
     QImage& image = helpbox->Image();
     const int rowHeight = render_.Heights.NormalHeight;
-    const QRect band(BoxMargin, row * rowHeight, image.width() - 2 * BoxMargin, rowHeight);
+    const QRect band(BoxMargin, row * rowHeight, helpbox->width() - 2 * BoxMargin, rowHeight);
+    const QRect bandPixels = DeviceRect(band, image.devicePixelRatio(), image.offset());
     QPainter p(&image);
     if (on) {
-        savedBand_ = image.copy(band);
+        savedBand_ = image.copy(bandPixels);
         savedRow_ = row;
         p.setCompositionMode(QPainter::RasterOp_SourceOrNotDestination);
-        p.fillRect(band, ToQColor(HighlightColor));
+        FillRectExact(p, band, ToQColor(HighlightColor));
     } else if (row == savedRow_) {
-        p.setCompositionMode(QPainter::CompositionMode_Source);
-        p.drawImage(band.topLeft(), savedBand_);
+        p.end();
+        PutPixels(image, bandPixels.topLeft(), savedBand_);
         savedBand_ = QImage();
         savedRow_ = 0;
     }

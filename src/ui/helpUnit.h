@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "canvas/BackingImage.h"
 #include "help/HelpCanvas.h"
 #include "help/HelpRender.h"
 
@@ -53,7 +54,8 @@ class THelpBox : public QWidget {
 public:
     THelpBox(TinfoForm& form, QWidget* parent);
 
-    // The backing image, of the box's size (made anew, page coloured, when the size changed).
+    // The backing image, of the box's size at its device pixel ratio (made anew, page coloured,
+    // when either changed).
     QImage& Image();
     // The next paint runs the window's full helpboxPaint.
     void RequestFullPaint();
@@ -65,7 +67,7 @@ protected:
 
 private:
     TinfoForm& form_;
-    QImage image_;
+    TBackingImage backing_;
     bool fullPaintPending_ = true;
 };
 

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "controls/wexArrayBtn.h"
-#include "ui/QtColor.h"
+#include "canvas/QtColor.h"
 
 namespace {
 

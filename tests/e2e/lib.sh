@@ -15,7 +15,7 @@ e2e_enter_display() {
     E2E_WORK=$(mktemp -d)
     export XDG_RUNTIME_DIR="$E2E_WORK/xdg"
     mkdir -m 700 "$XDG_RUNTIME_DIR"
-    export QT_QPA_PLATFORM=xcb QT_ENABLE_HIGHDPI_SCALING=0 QT_SCALE_FACTOR=1
+    export QT_QPA_PLATFORM=xcb QT_ENABLE_HIGHDPI_SCALING=0 QT_SCALE_FACTOR=${E2E_SCALE:-1}
     trap e2e_cleanup EXIT
 }
 
@@ -113,10 +113,10 @@ e2e_wait() {
 }
 
 # Succeeds when a fresh screenshot holds more than $3 pixels of colour RRGGBB ($2) inside the
-# region WxH+X+Y ($1) of the window. The screenshot stays in $E2E_WORK/last.png.
+# region WxH+X+Y ($1, logical pixels) of the window. The screenshot stays in $E2E_WORK/last.png.
 e2e_has_color() {
     e2e_shot "$E2E_WORK/last.png"
-    [ "$(e2e_count_color "$E2E_WORK/last.png" "$1" "$2")" -gt "$3" ]
+    [ "$(e2e_count_color "$E2E_WORK/last.png" "$(e2e_scaled_region "$1")" "$2")" -gt "$3" ]
 }
 
 # Moves the pointer to ($1, $2) of the window and clicks the left button there.
@@ -129,8 +129,21 @@ e2e_click() {
 # Moves the pointer to ($2, $3) of window $1 and waits until it is there. A synchronous move to
 # where the pointer already is would wait for a motion that never comes: one pixel aside first.
 e2e_move() {
-    xdotool mousemove --window "$1" $(($2 + 1)) "$3"
-    xdotool mousemove --window "$1" --sync "$2" "$3"
+    local x y
+    x=$(e2e_scaled "$2") y=$(e2e_scaled "$3")
+    xdotool mousemove --window "$1" $((x + 1)) "$y"
+    xdotool mousemove --window "$1" --sync "$x" "$y"
+}
+
+# With E2E_SCALE set (1.5, 2: the program runs at that QT_SCALE_FACTOR), positions stay in the
+# program's logical pixels; these give the screen's: a coordinate, and a region WxH+X+Y.
+e2e_scaled() { awk -v v="$1" -v s="${E2E_SCALE:-1}" 'BEGIN { printf "%d", int(v * s + 0.5) }'; }
+e2e_scaled_region() {
+    local w h x y
+    IFS='x+' read -r w h x y <<<"$1"
+    local x1 y1
+    x1=$(e2e_scaled "$x") y1=$(e2e_scaled "$y")
+    echo "$(($(e2e_scaled $((x + w))) - x1))x$(($(e2e_scaled $((y + h))) - y1))+$x1+$y1"
 }
 
 # ---- the main window's layout ------------------------------------------------------------------
@@ -218,7 +231,7 @@ e2e_file_dialog() {
 # Succeeds when the region $1 of the window holds no pixel of colour $2 (fresh screenshot).
 e2e_lacks_color() {
     e2e_shot "$E2E_WORK/last.png"
-    [ "$(e2e_count_color "$E2E_WORK/last.png" "$1" "$2")" -eq 0 ]
+    [ "$(e2e_count_color "$E2E_WORK/last.png" "$(e2e_scaled_region "$1")" "$2")" -eq 0 ]
 }
 
 # ---- puzzles as the program writes them ------------------------------------------------------------

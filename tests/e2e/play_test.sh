@@ -14,7 +14,13 @@ E2E_TITLE='^Zifferon$' e2e_start "$binary"
 [ "$(e2e_window_size)" = "$client" ] || e2e_fail "window size is $(e2e_window_size), expected $client"
 w=${client%x*} h=${client#*x}
 position=$(xdotool getwindowgeometry "$E2E_WID" | awk '/Position:/ {print $2}')
-[ "$position" = "$(((screen_w - w) / 2)),$(((screen_h - h) / 2))" ] || e2e_fail "window at $position, not centred"
+# At a fractional scale Qt centres in logical pixels: one screen pixel either way.
+slack=0
+scale=${E2E_SCALE:-1}
+[ "$scale" = "${scale%.*}" ] || slack=1
+px=${position%,*} py=${position#*,} cx=$(((screen_w - w) / 2)) cy=$(((screen_h - h) / 2))
+[ $((px > cx ? px - cx : cx - px)) -le $slack ] && [ $((py > cy ? py - cy : cy - py)) -le $slack ] ||
+    e2e_fail "window at $position, not centred"
 
 # "opgave/invoeren", then the puzzle: digits for the givens, blanks to pass empty cells.
 e2e_command 4

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "ui/BoardView.h"
-#include "ui/FontHeight.h"
+#include "canvas/FontHeight.h"
 
 namespace {
 

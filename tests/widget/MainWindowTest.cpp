@@ -20,7 +20,7 @@
 
 #include "support/Boards.h"
 #include "ui/BoardView.h"
-#include "ui/FontHeight.h"
+#include "canvas/FontHeight.h"
 #include "ui/KeyMap.h"
 #include "ui/LinkLabel.h"
 #include "ui/Unit1.h"

@@ -10,9 +10,12 @@
 #include <QRect>
 #include <QString>
 
+#include "canvas/BackingImage.h"
+
 // A chain of lines: each LineTo runs from the pen position up to, not including, its end
 // point, and moves the pen there. Only horizontal and vertical lines occur in this program;
-// they are filled as rectangles, which is pixel-exact (QPainter::drawLine includes both ends).
+// they are filled as rectangles, which is pixel-exact (QPainter::drawLine includes both ends),
+// at a device pixel ratio too (FillRectExact).
 //
 // A pen of width w covers w pixels across the line: the line's own row (or column) and
 // w - 1 more, the extra ones split with the larger half above (or left of) the line, so a
@@ -40,7 +43,7 @@ public:
             run.adjust(-across, 0, width_ - 1 - across, 0);
         }
         if (!run.isEmpty())
-            painter_.fillRect(run, color_);
+            FillRectExact(painter_, run, color_);
         pos_ = QPoint(x, y);
     }
 

@@ -1,4 +1,4 @@
-#include "ui/FontHeight.h"
+#include "canvas/FontHeight.h"
 
 #include <QFontMetrics>
 #include <QHash>
