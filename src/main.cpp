@@ -1,9 +1,13 @@
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 
 #include <cstdio>
 #include <vector>
 
 #include "ui/CommandLine.h"
+#include "ui/PlatformServices.h"
 #include "ui/QtTranslations.h"
 #include "ui/Unit1.h"
 
@@ -26,6 +30,13 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zifferon"));
     InstallDutchQtTranslations();
+    // A puzzle named on the command line shows where the user keeps puzzles: the file dialogs
+    // start in its folder.
+    if (!commandLine.file.empty()) {
+        const QString file = QFile::decodeName(commandLine.file.c_str());
+        if (QFileInfo(file).absoluteDir().exists())
+            RememberPuzzleFolder(file);
+    }
     TForm1 form(0, commandLine.file);
     form.show();
     return QApplication::exec();

@@ -169,3 +169,16 @@ e2e_wait gone || e2e_fail "zet terug did not take the 9 back after solving"
 e2e_wait status_lacks 0000FF || e2e_fail "the blue text stayed after zet terug"
 e2e_quit
 echo "ok: taking a move back after solving solves on"
+
+# ---- the dialogs start in the folder of the file named on the command line ----------------------
+mkdir -p "$E2E_WORK/elders"
+e2e_sdk_bytes "$almost" 1 >"$E2E_WORK/puzzels/tweede.sdk"
+cd "$E2E_WORK/elders"
+e2e_start "$binary" ../puzzels/bijna.sdk
+cd - >/dev/null
+e2e_wait e2e_title_is "Zifferon : bijna.sdk" || e2e_fail "title is '$(e2e_title)'"
+e2e_command 0
+e2e_file_dialog '^Open spel$' tweede.sdk
+e2e_wait e2e_title_is "Zifferon : tweede.sdk" || e2e_fail "a bare name did not open from the file's folder: '$(e2e_title)'"
+e2e_quit
+echo "ok: the dialogs start in the folder of the command-line file"
