@@ -91,6 +91,16 @@ inline void Place(TState& s, int d, int b, int i)
     s.changed |= changed;
 }
 
+// Places digit d (0..8) in band b at bit i of the band, in a cell that holds no other digit.
+inline void PlaceSingle(TState& s, int d, int b, int i)
+{
+    const auto& peers = Tab.peers[b * 27 + i];
+    for (int bb = 0; bb < 3; ++bb)
+        s.digit[d][bb] &= ~peers[bb];
+    s.open[b] &= ~(1u << i);
+    s.changed |= 1u << d;
+}
+
 // The eliminations of the minirow and minicolumn permutations on the set of one digit, then
 // its hidden singles: a cell that is the last place of the digit in its row, column or group.
 // False when the digit has no place left in some house.
@@ -144,15 +154,14 @@ inline bool Restrict(std::uint32_t (&x)[3], std::uint32_t& singlesOut0, std::uin
     for (int b = 0; b < 3; ++b) {
         const std::uint32_t v = y[b];
         std::uint32_t s = v & singleColumns;
+        // Without branches, which no predictor guesses: a set with one bit is kept whole, any
+        // other set is masked away. A house left empty by the columns above shows up in the
+        // permutations on the next look, as the digit's set changed.
         for (int k = 0; k < 3; ++k) {
             const std::uint32_t row = v & (0x1FFu << (9 * k));
             const std::uint32_t group = v & (GroupOfBand << (3 * k));
-            if (row == 0 || group == 0)
-                return false;
-            if ((row & (row - 1)) == 0)
-                s |= row;
-            if ((group & (group - 1)) == 0)
-                s |= group;
+            s |= row & (0u - static_cast<std::uint32_t>((row & (row - 1)) == 0));
+            s |= group & (0u - static_cast<std::uint32_t>((group & (group - 1)) == 0));
         }
         singles[b] = s;
     }
@@ -176,8 +185,9 @@ public:
             for (int b = 0; b < 3; ++b) {
                 std::uint32_t one = 0, two = 0;
                 for (int d = 0; d < 9; ++d) {
-                    two |= one & s.digit[d][b];
-                    one |= s.digit[d][b];
+                    const std::uint32_t x = s.digit[d][b];
+                    two |= one & x;
+                    one |= x;
                 }
                 if ((s.open[b] & ~one) != 0)
                     return false;
@@ -188,10 +198,8 @@ public:
                         ++d;
                     if (d == 9)
                         return false;
-                    if ((s.open[b] >> i) & 1u) {
-                        Place(s, d, b, i);
-                        placed = true;
-                    }
+                    PlaceSingle(s, d, b, i);
+                    placed = true;
                 }
             }
             if ((s.open[0] | s.open[1] | s.open[2]) == 0)
