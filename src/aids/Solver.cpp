@@ -31,16 +31,32 @@ constexpr std::uint32_t GroupOfBand = 0x7u * ColumnRepeat;        // group 0 of 
 
 struct TTables {
     std::uint8_t minirows[512]{};   // 9 cells of a row -> its 3 minirows that hold a cell
+    std::uint8_t loneMinirows[512]{};  // 9 cells of a row -> its minirows that hold one cell
+    bool lone[512]{};               // a 9-bit set holds exactly one cell
+    std::uint32_t rowCells[8]{};    // rows of a band (bit r) -> their cells
+    std::uint32_t groupCells[8]{};  // groups of a band (bit k) -> their cells
     std::uint16_t permuted[512]{};  // 3x3 pattern (bit r * 3 + k) -> union of its permutations
     std::uint32_t cells[512]{};     // minirow pattern of a band -> its cells
     std::uint32_t peers[81][3]{};   // the peers of a cell in the three bands, itself excluded
 
     constexpr TTables()
     {
-        for (int row = 0; row < 512; ++row)
-            for (int k = 0; k < 3; ++k)
-                if ((row >> (3 * k)) & 7)
+        for (int row = 0; row < 512; ++row) {
+            lone[row] = row != 0 && (row & (row - 1)) == 0;
+            for (int k = 0; k < 3; ++k) {
+                const int minirow = (row >> (3 * k)) & 7;
+                if (minirow != 0)
                     minirows[row] |= static_cast<std::uint8_t>(1 << k);
+                if (minirow == 1 || minirow == 2 || minirow == 4)
+                    loneMinirows[row] |= static_cast<std::uint8_t>(1 << k);
+            }
+        }
+        for (int set = 0; set < 8; ++set)
+            for (int k = 0; k < 3; ++k)
+                if ((set >> k) & 1) {
+                    rowCells[set] |= 0x1FFu << (9 * k);
+                    groupCells[set] |= GroupOfBand << (3 * k);
+                }
         constexpr int orders[6][3] = {{0, 1, 2}, {0, 2, 1}, {1, 0, 2}, {1, 2, 0}, {2, 0, 1}, {2, 1, 0}};
         for (int pattern = 0; pattern < 512; ++pattern) {
             for (const auto& order : orders) {
@@ -136,14 +152,10 @@ inline bool Restrict(std::uint32_t (&x)[3], std::uint32_t& singlesOut0, std::uin
         allowedColumns[1] |= ((allowed >> 3) & 7) << shift;
         allowedColumns[2] |= (allowed >> 6) << shift;
     }
-    std::uint32_t singles[3];
     for (int b = 0; b < 3; ++b) {
-        const std::uint32_t removed = y[b] & ~(allowedColumns[b] * ColumnRepeat);
-        if (removed != 0) {
-            y[b] &= ~removed;
-            once[b] &= allowedColumns[b];
-            twice[b] &= allowedColumns[b];
-        }
+        y[b] &= allowedColumns[b] * ColumnRepeat;
+        once[b] &= allowedColumns[b];
+        twice[b] &= allowedColumns[b];
         x[b] = y[b];
     }
     // Columns with one place in all three bands.
@@ -151,19 +163,14 @@ inline bool Restrict(std::uint32_t (&x)[3], std::uint32_t& singlesOut0, std::uin
     const std::uint32_t many = twice[0] | twice[1] | twice[2] | (once[0] & once[1]) |
                                (once[0] & once[2]) | (once[1] & once[2]);
     const std::uint32_t singleColumns = (anyOnce & ~many) * ColumnRepeat;
+    // Rows with one cell; groups whose columns hold the digit in one column, once.
+    std::uint32_t singles[3];
     for (int b = 0; b < 3; ++b) {
         const std::uint32_t v = y[b];
-        std::uint32_t s = v & singleColumns;
-        // Without branches, which no predictor guesses: a set with one bit is kept whole, any
-        // other set is masked away. A house left empty by the columns above shows up in the
-        // permutations on the next look, as the digit's set changed.
-        for (int k = 0; k < 3; ++k) {
-            const std::uint32_t row = v & (0x1FFu << (9 * k));
-            const std::uint32_t group = v & (GroupOfBand << (3 * k));
-            s |= row & (0u - static_cast<std::uint32_t>((row & (row - 1)) == 0));
-            s |= group & (0u - static_cast<std::uint32_t>((group & (group - 1)) == 0));
-        }
-        singles[b] = s;
+        const unsigned rows =
+            Tab.lone[v & 0x1FF] | Tab.lone[(v >> 9) & 0x1FF] << 1 | Tab.lone[v >> 18] << 2;
+        const unsigned groups = Tab.loneMinirows[once[b]] & ~Tab.minirows[twice[b]];
+        singles[b] = v & (singleColumns | Tab.rowCells[rows] | Tab.groupCells[groups]);
     }
     singlesOut0 = singles[0];
     singlesOut1 = singles[1];
@@ -245,12 +252,10 @@ public:
             return false;
         if ((s.open[0] | s.open[1] | s.open[2]) == 0) {
             if (solutions_++ == 0)
-                for (int c = 0; c < 81; ++c) {
-                    int d = 0;
-                    while (((s.digit[d][c / 27] >> (c % 27)) & 1u) == 0)
-                        ++d;
-                    first_[c] = static_cast<std::uint8_t>(d + 1);
-                }
+                for (int d = 0; d < 9; ++d)
+                    for (int b = 0; b < 3; ++b)
+                        for (std::uint32_t cells = s.digit[d][b]; cells != 0; cells &= cells - 1)
+                            first_[b * 27 + std::countr_zero(cells)] = static_cast<std::uint8_t>(d + 1);
             return solutions_ >= 2;
         }
         // The open cell with the fewest digits: one with two if there is one.
