@@ -322,23 +322,31 @@ TSolveOutcome SolvePuzzle(const TSolverDigits& digits, long budget)
     for (auto& planes : start.digit)
         for (std::uint32_t& band : planes)
             band = BandBits;
-    for (std::uint32_t& band : start.open)
-        band = BandBits;
     start.changed = 0x1FF;
     // The givens first: each must still be open to its own digit, or it clashes with one
-    // placed before it.
+    // placed before it. Only then do they leave the sets of the other digits.
+    std::uint32_t given[3] = {0, 0, 0}, givenOf[9][3] = {};
     for (int c = 0; c < 81; ++c) {
-        const int d = digits[c];
-        if (d < 1 || d > 9)
+        const int d = digits[c] - 1;
+        if (d < 0 || d > 8)
             continue;
-        const int b = c / 27, i = c % 27;
-        if (((start.digit[d - 1][b] >> i) & 1u) == 0) {
+        const int b = c / 27;
+        const std::uint32_t bit = 1u << (c % 27);
+        if ((start.digit[d][b] & bit) == 0) {
             outcome.result = srNone;
             outcome.nodes = 1;
             return outcome;
         }
-        Place(start, d - 1, b, i);
+        for (int bb = 0; bb < 3; ++bb)
+            start.digit[d][bb] &= ~Tab.peers[c][bb];
+        given[b] |= bit;
+        givenOf[d][b] |= bit;
     }
+    for (int d = 0; d < 9; ++d)
+        for (int b = 0; b < 3; ++b)
+            start.digit[d][b] = (start.digit[d][b] & ~given[b]) | givenOf[d][b];
+    for (int b = 0; b < 3; ++b)
+        start.open[b] = BandBits & ~given[b];
     search.Search(start);
     outcome.nodes = search.nodes_ > budget ? budget : search.nodes_;
     if (search.solutions_ >= 2)
