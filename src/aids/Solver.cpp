@@ -187,18 +187,20 @@ public:
     static bool Propagate(TState& s)
     {
         for (;;) {
-            // Naked singles: cells with one digit left, and cells with none.
-            bool placed = false;
-            for (int b = 0; b < 3; ++b) {
-                std::uint32_t one = 0, two = 0;
-                for (int d = 0; d < 9; ++d) {
-                    const std::uint32_t x = s.digit[d][b];
-                    two |= one & x;
-                    one |= x;
+            // Naked singles: cells with one digit left, and cells with none. The three bands
+            // are counted together; a single that a single before it took its digit from is
+            // then an empty cell.
+            std::uint32_t one[3] = {0, 0, 0}, two[3] = {0, 0, 0};
+            for (int d = 0; d < 9; ++d)
+                for (int b = 0; b < 3; ++b) {
+                    two[b] |= one[b] & s.digit[d][b];
+                    one[b] |= s.digit[d][b];
                 }
-                if ((s.open[b] & ~one) != 0)
-                    return false;
-                for (std::uint32_t single = s.open[b] & ~two; single != 0; single &= single - 1) {
+            if (((s.open[0] & ~one[0]) | (s.open[1] & ~one[1]) | (s.open[2] & ~one[2])) != 0)
+                return false;
+            bool placed = false;
+            for (int b = 0; b < 3; ++b)
+                for (std::uint32_t single = s.open[b] & ~two[b]; single != 0; single &= single - 1) {
                     const int i = std::countr_zero(single);
                     int d = 0;
                     while (d < 9 && ((s.digit[d][b] >> i) & 1u) == 0)
@@ -208,7 +210,6 @@ public:
                     PlaceSingle(s, d, b, i);
                     placed = true;
                 }
-            }
             if ((s.open[0] | s.open[1] | s.open[2]) == 0)
                 return true;
             if (placed)
