@@ -14,14 +14,24 @@
 //   band 2   rows 7..9   the same
 //
 // A placed cell stays in the set of its own digit and leaves those of the eight others, so in
-// every house a placed digit still counts as one of its places. Within a band, a digit stands
-// once in every row and once in every group: the three rows against the three groups of the
-// band form a 3x3 matrix of "minirows" (three cells of one row in one group), and the minirows
-// the digit may still use must hold a permutation matrix. A table gives, for every 9-bit
-// pattern of usable minirows, the union of the permutations it holds: minirows outside every
-// permutation lose the digit (the group-row and row-group eliminations in one step), and a
-// pattern holding none ends the branch (a row or group without a place). The columns of a
-// stack against its three bands are treated the same way.
+// every house a placed digit still counts as one of its places, and the open cells (a mask of
+// three bands too) tell placed from not placed. Counting one band of all nine sets with two
+// accumulators ("at least once", "at least twice") gives the cells with one digit and with none.
+//
+// Within a band, a digit stands once in every row and once in every group. The three rows
+// against the three groups form a 3x3 matrix of minirows (three cells of one row in one group),
+// bit r * 3 + k of a 9-bit pattern:
+//
+//              group 0  group 1  group 2
+//     row 0       0        1        2        a digit's usable minirows must hold one of the
+//     row 1       3        4        5        six permutation matrices, e.g. 0, 5, 7
+//     row 2       6        7        8
+//
+// A table gives, for every pattern, the union of the permutations it holds: minirows outside
+// every permutation lose the digit (the group-row and row-group eliminations in one step), and
+// a pattern holding none ends the branch (a row or group without a place). The three columns of
+// a stack against its three bands are treated the same way. Hidden singles come from the same
+// words: a row or a group of a band, or a column over the three bands, with one cell left.
 
 namespace {
 
