@@ -40,7 +40,7 @@ struct TSolveOutcome {
 };
 
 // The budget the game gives a check it runs while the user waits: the whole budget takes about
-// 2.5 ms on the 2-core build machine (bench/SolverBench.cpp measures it; 2.0 to 3.2 ms while
+// 2.4 ms on the 2-core build machine (bench/SolverBench.cpp measures it; 1.5 to 3.2 ms while
 // other work shares the machine), far below the 50 ms a user notices, while the famous hard
 // puzzles need at most 622 nodes.
 inline constexpr long SolverNodeBudget = 10000;
