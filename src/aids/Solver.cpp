@@ -3,101 +3,252 @@
 
 #include <bit>
 
+// The board is kept digit by digit: for every digit a set of the cells it may still take, 81
+// bits in three bands of three rows, 27 bits each in the low bits of a 32-bit word:
+//
+//            columns 1..9                    bit of a cell in its band: row * 9 + column
+//   band 0   rows 1..3   bits  0.. 8  row 1     (row and column counted from 0 in the band)
+//                        bits  9..17  row 2
+//                        bits 18..26  row 3
+//   band 1   rows 4..6   the same
+//   band 2   rows 7..9   the same
+//
+// A placed cell stays in the set of its own digit and leaves those of the eight others, so in
+// every house a placed digit still counts as one of its places, and the open cells (a mask of
+// three bands too) tell placed from not placed. Counting one band of all nine sets with two
+// accumulators ("at least once", "at least twice") gives the cells with one digit and with none.
+//
+// Within a band, a digit stands once in every row and once in every group. The three rows
+// against the three groups form a 3x3 matrix of minirows (three cells of one row in one group),
+// bit r * 3 + k of a 9-bit pattern:
+//
+//              group 0  group 1  group 2
+//     row 0       0        1        2        a digit's usable minirows must hold one of the
+//     row 1       3        4        5        six permutation matrices, e.g. 0, 5, 7
+//     row 2       6        7        8
+//
+// A table gives, for every pattern, the union of the permutations it holds: minirows outside
+// every permutation lose the digit (the group-row and row-group eliminations in one step), and
+// a pattern holding none ends the branch (a row or group without a place). The three columns of
+// a stack against its three bands are treated the same way. Hidden singles come from the same
+// words: a row or a group of a band, or a column over the three bands, with one cell left.
+
 namespace {
 
-constexpr std::uint16_t AllBits = 0x1FF;  // digits 1..9 as bits 0..8
+constexpr std::uint32_t BandBits = (1u << 27) - 1;
+constexpr std::uint32_t ColumnRepeat = 1u | 1u << 9 | 1u << 18;  // a 9-bit set in all 3 rows
+constexpr std::uint32_t GroupOfBand = 0x7u * ColumnRepeat;        // group 0 of a band
 
-// The fixed geometry: the cells of every house (rows 0..8, columns 9..17, groups 18..26) and
-// the 20 peers of every cell, made once at compile time.
-struct TGeometry {
-    std::uint8_t house[27][9]{};
-    std::uint8_t peers[81][20]{};
-    std::uint8_t houses[81][3]{};  // row, column and group of a cell
-    std::uint32_t houseBits[81]{};  // the same as bits 0..26
-    std::uint8_t count[512]{};      // the number of digits in a set, without a popcount
+struct TTables {
+    std::uint8_t minirows[512]{};   // 9 cells of a row -> its 3 minirows that hold a cell
+    std::uint8_t loneMinirows[512]{};  // 9 cells of a row -> its minirows that hold one cell
+    bool lone[512]{};               // a 9-bit set holds exactly one cell
+    std::uint32_t rowCells[8]{};    // rows of a band (bit r) -> their cells
+    std::uint32_t groupCells[8]{};  // groups of a band (bit k) -> their cells
+    std::uint16_t permuted[512]{};  // 3x3 pattern (bit r * 3 + k) -> union of its permutations
+    std::uint32_t cells[512]{};     // minirow pattern of a band -> its cells
+    std::uint32_t peers[81][3]{};   // the peers of a cell in the three bands, itself excluded
 
-    constexpr TGeometry()
+    constexpr TTables()
     {
-        for (int i = 0; i < 9; ++i)
-            for (int j = 0; j < 9; ++j) {
-                house[i][j] = static_cast<std::uint8_t>(i * 9 + j);
-                house[9 + i][j] = static_cast<std::uint8_t>(j * 9 + i);
-                const int top = (i / 3) * 3, left = (i % 3) * 3;
-                house[18 + i][j] = static_cast<std::uint8_t>((top + j / 3) * 9 + left + j % 3);
+        for (int row = 0; row < 512; ++row) {
+            lone[row] = row != 0 && (row & (row - 1)) == 0;
+            for (int k = 0; k < 3; ++k) {
+                const int minirow = (row >> (3 * k)) & 7;
+                if (minirow != 0)
+                    minirows[row] |= static_cast<std::uint8_t>(1 << k);
+                if (minirow == 1 || minirow == 2 || minirow == 4)
+                    loneMinirows[row] |= static_cast<std::uint8_t>(1 << k);
             }
-        for (int c = 0; c < 81; ++c) {
-            houses[c][0] = static_cast<std::uint8_t>(c / 9);
-            houses[c][1] = static_cast<std::uint8_t>(9 + c % 9);
-            houses[c][2] = static_cast<std::uint8_t>(18 + (c / 27) * 3 + (c % 9) / 3);
-            for (const std::uint8_t h : houses[c])
-                houseBits[c] |= 1u << h;
         }
-        for (int set = 1; set < 512; ++set)
-            count[set] = static_cast<std::uint8_t>(count[set >> 1] + (set & 1));
+        for (int set = 0; set < 8; ++set)
+            for (int k = 0; k < 3; ++k)
+                if ((set >> k) & 1) {
+                    rowCells[set] |= 0x1FFu << (9 * k);
+                    groupCells[set] |= GroupOfBand << (3 * k);
+                }
+        constexpr int orders[6][3] = {{0, 1, 2}, {0, 2, 1}, {1, 0, 2}, {1, 2, 0}, {2, 0, 1}, {2, 1, 0}};
+        for (int pattern = 0; pattern < 512; ++pattern) {
+            for (const auto& order : orders) {
+                int matrix = 0;
+                for (int r = 0; r < 3; ++r)
+                    matrix |= 1 << (r * 3 + order[r]);
+                if ((pattern & matrix) == matrix)
+                    permuted[pattern] |= static_cast<std::uint16_t>(matrix);
+            }
+            for (int m = 0; m < 9; ++m)
+                if ((pattern >> m) & 1)
+                    cells[pattern] |= 7u << ((m / 3) * 9 + (m % 3) * 3);
+        }
         for (int c = 0; c < 81; ++c) {
             const int row = c / 9, col = c % 9, group = (row / 3) * 3 + col / 3;
-            int n = 0;
             for (int p = 0; p < 81; ++p) {
                 const int pr = p / 9, pc = p % 9, pg = (pr / 3) * 3 + pc / 3;
                 if (p != c && (pr == row || pc == col || pg == group))
-                    peers[c][n++] = static_cast<std::uint8_t>(p);
+                    peers[c][p / 27] |= 1u << (p % 27);
             }
         }
     }
 };
-constexpr TGeometry Geo;
+constexpr TTables Tab;
 
-// One state of the search: the digit set of every cell, which cells are placed, the digits
-// placed in every house, and the houses in which a set changed since their last scan for
-// hidden singles. A placed cell's set is its digit alone.
+// One state of the search: the cell sets of the nine digits, the open (unplaced) cells, and
+// the digits whose set changed since they were last looked at.
 struct TState {
-    std::uint16_t cand[81];
-    std::uint16_t fixed[27];
-    bool placed[81];
-    int placedCount;
-    std::uint32_t changed;  // bit h for house h
+    std::uint32_t digit[9][3];
+    std::uint32_t open[3];
+    std::uint32_t changed;  // bit d - 1 for digit d
 };
+
+// Places digit d (0..8) in band b at bit i of the band.
+inline void Place(TState& s, int d, int b, int i)
+{
+    const std::uint32_t bit = 1u << i;
+    std::uint32_t changed = 1u << d;
+    for (int e = 0; e < 9; ++e) {
+        changed |= ((s.digit[e][b] >> i) & 1u) << e;
+        s.digit[e][b] &= ~bit;
+    }
+    const auto& peers = Tab.peers[b * 27 + i];
+    for (int bb = 0; bb < 3; ++bb)
+        s.digit[d][bb] &= ~peers[bb];
+    s.digit[d][b] |= bit;
+    s.open[b] &= ~bit;
+    s.changed |= changed;
+}
+
+// Places digit d (0..8) in band b at bit i of the band, in a cell that holds no other digit.
+inline void PlaceSingle(TState& s, int d, int b, int i)
+{
+    const auto& peers = Tab.peers[b * 27 + i];
+    for (int bb = 0; bb < 3; ++bb)
+        s.digit[d][bb] &= ~peers[bb];
+    s.open[b] &= ~(1u << i);
+    s.changed |= 1u << d;
+}
+
+// The eliminations of the minirow and minicolumn permutations on the set of one digit, then
+// its hidden singles: a cell that is the last place of the digit in its row, column or group.
+// False when the digit has no place left in some house.
+inline bool Restrict(std::uint32_t (&x)[3], std::uint32_t& singlesOut0, std::uint32_t& singlesOut1,
+                     std::uint32_t& singlesOut2)
+{
+    std::uint32_t y[3];
+    for (int b = 0; b < 3; ++b) {
+        const std::uint32_t v = x[b];
+        const unsigned pattern = Tab.minirows[v & 0x1FF] | Tab.minirows[(v >> 9) & 0x1FF] << 3 |
+                                 Tab.minirows[v >> 18] << 6;
+        const unsigned allowed = Tab.permuted[pattern];
+        if (allowed == 0)
+            return false;
+        y[b] = v & Tab.cells[allowed];
+    }
+    // Columns: which columns hold the digit in each band, once and more than once.
+    std::uint32_t once[3], twice[3];
+    for (int b = 0; b < 3; ++b) {
+        const std::uint32_t r0 = y[b] & 0x1FF, r1 = (y[b] >> 9) & 0x1FF, r2 = y[b] >> 18;
+        once[b] = r0 | r1 | r2;
+        twice[b] = (r0 & r1) | (r0 & r2) | (r1 & r2);
+    }
+    std::uint32_t allowedColumns[3] = {0, 0, 0};
+    for (int stack = 0; stack < 3; ++stack) {
+        const int shift = stack * 3;
+        const unsigned pattern = ((once[0] >> shift) & 7) | ((once[1] >> shift) & 7) << 3 |
+                                 ((once[2] >> shift) & 7) << 6;
+        const unsigned allowed = Tab.permuted[pattern];
+        if (allowed == 0)
+            return false;
+        allowedColumns[0] |= (allowed & 7) << shift;
+        allowedColumns[1] |= ((allowed >> 3) & 7) << shift;
+        allowedColumns[2] |= (allowed >> 6) << shift;
+    }
+    for (int b = 0; b < 3; ++b) {
+        y[b] &= allowedColumns[b] * ColumnRepeat;
+        once[b] &= allowedColumns[b];
+        twice[b] &= allowedColumns[b];
+        x[b] = y[b];
+    }
+    // Columns with one place in all three bands.
+    const std::uint32_t anyOnce = once[0] | once[1] | once[2];
+    const std::uint32_t many = twice[0] | twice[1] | twice[2] | (once[0] & once[1]) |
+                               (once[0] & once[2]) | (once[1] & once[2]);
+    const std::uint32_t singleColumns = (anyOnce & ~many) * ColumnRepeat;
+    // Rows with one cell; groups whose columns hold the digit in one column, once.
+    std::uint32_t singles[3];
+    for (int b = 0; b < 3; ++b) {
+        const std::uint32_t v = y[b];
+        const unsigned rows =
+            Tab.lone[v & 0x1FF] | Tab.lone[(v >> 9) & 0x1FF] << 1 | Tab.lone[v >> 18] << 2;
+        const unsigned groups = Tab.loneMinirows[once[b]] & ~Tab.minirows[twice[b]];
+        singles[b] = v & (singleColumns | Tab.rowCells[rows] | Tab.groupCells[groups]);
+    }
+    singlesOut0 = singles[0];
+    singlesOut1 = singles[1];
+    singlesOut2 = singles[2];
+    return true;
+}
 
 class TSearch {
 public:
     explicit TSearch(long budget) : budget_(budget) {}
 
-    // Places the cells on the queue and everything that follows from them. False on a
-    // contradiction.
-    bool Propagate(TState& s)
+    // Everything that follows from the state: naked singles, the permutation eliminations and
+    // hidden singles, until nothing more changes. False on a contradiction.
+    static bool Propagate(TState& s)
     {
         for (;;) {
-            while (queueLength_ > 0) {
-                const int c = queue_[--queueLength_];
-                if (s.placed[c])
-                    continue;
-                const std::uint16_t bit = s.cand[c];
-                s.placed[c] = true;
-                ++s.placedCount;
-                for (const std::uint8_t h : Geo.houses[c])
-                    s.fixed[h] |= bit;
-                // Without branches on the sets, which no predictor can guess: every peer is
-                // written, and a peer that became single is queued by moving the end on.
-                bool emptied = false;
-                for (const std::uint8_t p : Geo.peers[c]) {
-                    const std::uint16_t old = s.cand[p];
-                    const auto rest = static_cast<std::uint16_t>(old & ~bit);
-                    const bool hit = rest != old;
-                    s.cand[p] = rest;
-                    s.changed |= hit ? Geo.houseBits[p] : 0u;
-                    emptied |= rest == 0;
-                    queue_[queueLength_] = p;
-                    queueLength_ += hit && (rest & (rest - 1)) == 0;
+            // Naked singles: cells with one digit left, and cells with none. The three bands
+            // are counted together; a single that a single before it took its digit from is
+            // then an empty cell.
+            std::uint32_t one[3] = {0, 0, 0}, two[3] = {0, 0, 0};
+            for (int d = 0; d < 9; ++d)
+                for (int b = 0; b < 3; ++b) {
+                    two[b] |= one[b] & s.digit[d][b];
+                    one[b] |= s.digit[d][b];
                 }
-                if (emptied)
-                    return false;
-            }
-            if (s.placedCount == 81)
-                return true;
-            if (!HiddenSingles(s))
+            if (((s.open[0] & ~one[0]) | (s.open[1] & ~one[1]) | (s.open[2] & ~one[2])) != 0)
                 return false;
-            if (queueLength_ == 0)
+            bool placed = false;
+            for (int b = 0; b < 3; ++b)
+                for (std::uint32_t single = s.open[b] & ~two[b]; single != 0; single &= single - 1) {
+                    const int i = std::countr_zero(single);
+                    int d = 0;
+                    while (d < 9 && ((s.digit[d][b] >> i) & 1u) == 0)
+                        ++d;
+                    if (d == 9)
+                        return false;
+                    PlaceSingle(s, d, b, i);
+                    placed = true;
+                }
+            if ((s.open[0] | s.open[1] | s.open[2]) == 0)
                 return true;
+            if (placed)
+                continue;
+            if (s.changed == 0)
+                return true;
+            const std::uint32_t digits = s.changed;
+            s.changed = 0;
+            for (std::uint32_t rest = digits; rest != 0; rest &= rest - 1) {
+                const int d = std::countr_zero(rest);
+                std::uint32_t x[3] = {s.digit[d][0], s.digit[d][1], s.digit[d][2]};
+                std::uint32_t singles[3];
+                if (!Restrict(x, singles[0], singles[1], singles[2]))
+                    return false;
+                if ((x[0] ^ s.digit[d][0]) | (x[1] ^ s.digit[d][1]) | (x[2] ^ s.digit[d][2])) {
+                    s.digit[d][0] = x[0];
+                    s.digit[d][1] = x[1];
+                    s.digit[d][2] = x[2];
+                    s.changed |= 1u << d;
+                }
+                for (int b = 0; b < 3; ++b)
+                    for (std::uint32_t single = singles[b] & s.open[b]; single != 0; single &= single - 1) {
+                        const int i = std::countr_zero(single);
+                        // A single whose cell an earlier single of this digit took from it
+                        // shows up as an empty house on the next look.
+                        if ((s.digit[d][b] >> i) & 1u)
+                            Place(s, d, b, i);
+                    }
+            }
         }
     }
 
@@ -108,84 +259,68 @@ public:
             outOfBudget_ = true;
             return true;
         }
-        if (!Propagate(s)) {
-            queueLength_ = 0;
+        if (!Propagate(s))
             return false;
-        }
-        if (s.placedCount == 81) {
+        if ((s.open[0] | s.open[1] | s.open[2]) == 0) {
             if (solutions_++ == 0)
-                for (int c = 0; c < 81; ++c)
-                    first_[c] = static_cast<std::uint8_t>(std::countr_zero(s.cand[c]) + 1);
+                for (int d = 0; d < 9; ++d)
+                    for (int b = 0; b < 3; ++b)
+                        for (std::uint32_t cells = s.digit[d][b]; cells != 0; cells &= cells - 1)
+                            first_[b * 27 + std::countr_zero(cells)] = static_cast<std::uint8_t>(d + 1);
             return solutions_ >= 2;
         }
-        int best = -1, bestCount = 10;
-        for (int c = 0; c < 81; ++c)
-            if (!s.placed[c]) {
-                const int n = Geo.count[s.cand[c]];
-                if (n < bestCount) {
-                    best = c;
-                    bestCount = n;
-                    if (n == 2)
-                        break;
-                }
+        // The open cell with the fewest digits: one with two if there is one.
+        int band = -1, at = 0;
+        for (int b = 0; b < 3 && band < 0; ++b) {
+            std::uint32_t one = 0, two = 0, three = 0;
+            for (int d = 0; d < 9; ++d) {
+                three |= two & s.digit[d][b];
+                two |= one & s.digit[d][b];
+                one |= s.digit[d][b];
             }
-        for (std::uint16_t rest = s.cand[best]; rest != 0; rest &= rest - 1) {
+            const std::uint32_t pairs = s.open[b] & two & ~three;
+            if (pairs != 0) {
+                band = b;
+                at = std::countr_zero(pairs);
+            }
+        }
+        if (band < 0) {
+            int best = 10;
+            for (int b = 0; b < 3; ++b)
+                for (std::uint32_t open = s.open[b]; open != 0; open &= open - 1) {
+                    const int i = std::countr_zero(open);
+                    int n = 0;
+                    for (int d = 0; d < 9; ++d)
+                        n += (s.digit[d][b] >> i) & 1u;
+                    if (n < best) {
+                        best = n;
+                        band = b;
+                        at = i;
+                    }
+                }
+        }
+        unsigned digits = 0;
+        for (int d = 0; d < 9; ++d)
+            digits |= ((s.digit[d][band] >> at) & 1u) << d;
+        for (; digits != 0; digits &= digits - 1) {
+            const int d = std::countr_zero(digits);
+            if ((digits & (digits - 1)) == 0) {  // the last digit: no copy needed
+                Place(s, d, band, at);
+                return Search(s);
+            }
             TState next = s;
-            next.cand[best] = static_cast<std::uint16_t>(rest & -rest);
-            next.changed |= Geo.houseBits[best];
-            queue_[queueLength_++] = static_cast<std::uint8_t>(best);
+            Place(next, d, band, at);
             if (Search(next))
                 return true;
         }
         return false;
     }
 
-    std::uint8_t queue_[82]{};  // one spare place for the unconditional write in Propagate
-    int queueLength_ = 0;
     long nodes_ = 0;
     long budget_;
     bool outOfBudget_ = false;
     int solutions_ = 0;
     TSolverDigits first_{};
-
-private:
-    // One scan of the houses changed since their last scan. False when a digit has no place
-    // left in a house; a digit with exactly one open place is put on the queue.
-    bool HiddenSingles(TState& s)
-    {
-        std::uint32_t next = 0;
-        for (std::uint32_t changed = s.changed; changed != 0; changed &= changed - 1) {
-            const int h = std::countr_zero(changed);
-            const auto& cells = Geo.house[h];
-            // A placed digit stands in one cell of the house, so it shows up in once alone.
-            std::uint16_t once = 0, twice = 0;
-            for (const std::uint8_t c : cells) {
-                const std::uint16_t set = s.cand[c];
-                twice |= once & set;
-                once |= set;
-            }
-            if (once != AllBits)
-                return false;
-            for (std::uint16_t single = once & ~twice & ~s.fixed[h]; single != 0; single &= single - 1) {
-                const auto bit = static_cast<std::uint16_t>(single & -single);
-                int at = -1;
-                for (const std::uint8_t c : cells)
-                    if (!s.placed[c] && (s.cand[c] & bit)) {
-                        at = c;
-                        break;
-                    }
-                if (at < 0)  // its one cell was just given another digit of this house
-                    return false;
-                if (s.cand[at] != bit) {
-                    s.cand[at] = bit;
-                    next |= Geo.houseBits[at];
-                    queue_[queueLength_++] = static_cast<std::uint8_t>(at);
-                }
-            }
-        }
-        s.changed = next;
-        return true;
-    }
 };
 
 }  // namespace
@@ -195,33 +330,34 @@ TSolveOutcome SolvePuzzle(const TSolverDigits& digits, long budget)
     TSolveOutcome outcome;
     TSearch search(budget);
     TState start;
-    start.placedCount = 0;
-    for (int c = 0; c < 81; ++c) {
-        start.cand[c] = AllBits;
-        start.placed[c] = false;
-    }
-    for (std::uint16_t& f : start.fixed)
-        f = 0;
-    start.changed = (1u << 27) - 1;
+    for (auto& planes : start.digit)
+        for (std::uint32_t& band : planes)
+            band = BandBits;
+    start.changed = 0x1FF;
     // The givens first: each must still be open to its own digit, or it clashes with one
-    // placed before it.
-    bool clash = false;
-    for (int c = 0; c < 81 && !clash; ++c) {
-        const int d = digits[c];
-        if (d < 1 || d > 9)
+    // placed before it. Only then do they leave the sets of the other digits.
+    std::uint32_t given[3] = {0, 0, 0}, givenOf[9][3] = {};
+    for (int c = 0; c < 81; ++c) {
+        const int d = digits[c] - 1;
+        if (d < 0 || d > 8)
             continue;
-        const std::uint16_t bit = static_cast<std::uint16_t>(1u << (d - 1));
-        for (const std::uint8_t p : Geo.peers[c])
-            if (p < c && digits[p] == d)
-                clash = true;
-        start.cand[c] = bit;
-        search.queue_[search.queueLength_++] = static_cast<std::uint8_t>(c);
+        const int b = c / 27;
+        const std::uint32_t bit = 1u << (c % 27);
+        if ((start.digit[d][b] & bit) == 0) {
+            outcome.result = srNone;
+            outcome.nodes = 1;
+            return outcome;
+        }
+        for (int bb = 0; bb < 3; ++bb)
+            start.digit[d][bb] &= ~Tab.peers[c][bb];
+        given[b] |= bit;
+        givenOf[d][b] |= bit;
     }
-    if (clash) {
-        outcome.result = srNone;
-        outcome.nodes = 1;
-        return outcome;
-    }
+    for (int d = 0; d < 9; ++d)
+        for (int b = 0; b < 3; ++b)
+            start.digit[d][b] = (start.digit[d][b] & ~given[b]) | givenOf[d][b];
+    for (int b = 0; b < 3; ++b)
+        start.open[b] = BandBits & ~given[b];
     search.Search(start);
     outcome.nodes = search.nodes_ > budget ? budget : search.nodes_;
     if (search.solutions_ >= 2)

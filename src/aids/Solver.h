@@ -5,14 +5,16 @@
 // Input is 81 digits in reading order, index (y - 1) * 9 + (x - 1), 0 for an empty cell. A
 // board whose digits clash (one digit twice in a row, column or group) has no solution.
 //
-// Method: every cell keeps a 9-bit set of the digits it may still take (bit d - 1 for digit
-// d). Placing a digit removes it from the 20 peers of its cell; a peer left with one digit is
-// placed in turn (naked single), a peer left with none ends the branch. When that runs dry,
-// every row, column and group is scanned once: a digit that can go nowhere ends the branch, a
-// digit with one place left is placed (hidden single). When nothing more follows, the search
-// tries each digit of an open cell with the fewest digits, on a copy of the sets, and stops
-// at the second solution. Everything lives on the stack: a call allocates nothing, and the
-// same input always takes the same path.
+// Method: the board is kept digit by digit, as the set of cells each digit may still take (81
+// bits in three bands of 27, see Solver.cpp for the layout). Placing a digit removes it from the
+// 20 peers of its cell and removes the other digits from the cell. Counting across the nine
+// sets finds the cells with one digit left (naked singles) and with none (the branch ends).
+// Per digit, bit operations on each band find the houses where it has one place left (hidden
+// singles) or none, and remove it where the rows and groups of a band, or the columns and
+// groups of a stack, leave it no room. When nothing more follows, the search tries each digit
+// of an open cell with the fewest digits (two, if any cell has two) on a copy of the small
+// state, and stops at the second solution. Everything lives on the stack: a call allocates
+// nothing, and the same input always takes the same path.
 //
 // The work is counted in nodes: the start and every digit tried. A search that needs more
 // nodes than its budget gives up with srUndecided, so a caller that must answer at once can.
@@ -38,8 +40,9 @@ struct TSolveOutcome {
 };
 
 // The budget the game gives a check it runs while the user waits: the whole budget takes about
-// 3.4 ms on the 2-core build machine (bench/SolverBench.cpp measures it), far below the 50 ms a
-// user notices, while the famous hard puzzles need at most 678 nodes.
+// 2.4 ms on the 2-core build machine (bench/SolverBench.cpp measures it; 1.5 to 3.2 ms while
+// other work shares the machine), far below the 50 ms a user notices, while the famous hard
+// puzzles need at most 622 nodes.
 inline constexpr long SolverNodeBudget = 10000;
 
 /* budget >= 1 */
