@@ -280,12 +280,10 @@ void TBoardView::PaintBox1Paint()
     rendered_ = true;
     if (firstPaint_) {
         firstPaint_ = false;
-        if (OnFirstPaint)
-            OnFirstPaint();
+        emit FirstPaint();
     }
     CopyPixels(surface_, QPoint(0, 0), boardBitmap_, boardBitmap_.rect());
-    if (OnRepaint)
-        OnRepaint();
+    emit Repaint();
     update();
 }
 
@@ -310,10 +308,8 @@ void TBoardView::paintEvent(QPaintEvent* event)
 
 void TBoardView::mousePressEvent(QMouseEvent* event)
 {
-    if (OnMouseDown) {
-        const QPoint p = event->position().toPoint();
-        OnMouseDown(event->button(), p.x(), p.y());
-    }
+    const QPoint p = event->position().toPoint();
+    emit MouseDown(event->button(), p.x(), p.y());
 }
 
 void PaintBoardFrame(QPainter& painter, const QRect& board, int cellSize)

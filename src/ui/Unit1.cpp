@@ -122,11 +122,11 @@ void TForm1::FormCreate()
     // Step 2: the board view with its three pictures; the window font's face.
     PaintBox1 = new TBoardView(c, this);
     PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
-    PaintBox1->OnFirstPaint = [this] { FirstPaint(); };
-    PaintBox1->OnRepaint = [this] { game_.RepaintBoard(); };
-    PaintBox1->OnMouseDown = [this](Qt::MouseButton button, int x, int y) {
+    connect(PaintBox1, &TBoardView::FirstPaint, this, &TForm1::FirstPaint, Qt::DirectConnection);
+    connect(PaintBox1, &TBoardView::Repaint, this, [this] { game_.RepaintBoard(); }, Qt::DirectConnection);
+    connect(PaintBox1, &TBoardView::MouseDown, this, [this](Qt::MouseButton button, int x, int y) {
         game_.PaintBox1MouseDown(static_cast<int>(button), x, y);
-    };
+    });
     setFont(QFont(Arial));
 
     // Step 3: the command bar.
@@ -146,13 +146,11 @@ void TForm1::FormCreate()
     WexArrayBtn1->SetColors(CommandBarColors);
     WexArrayBtn1->SetBtnMode(cbErase, bmPush);
     WexArrayBtn1->SetBtnMode(cbRestore, bmPush);
-    WexArrayBtn1->onBtnChange = [this](TWexArrayBtn*, int n, TBtnStatus status, Qt::MouseButton) {
+    connect(WexArrayBtn1, &TWexArrayBtn::BtnChange, this, [this](TWexArrayBtn*, int n, TBtnStatus status) {
         game_.WexArrayBtn1BtnChange(n, status);
-    };
-    WexArrayBtn1->onBtnPaint = [this](TWexArrayBtn* sender, int n, TBtnStatus look) {
-        WexArrayBtn1BtnPaint(sender, n, look);
-    };
-    WexArrayBtn1->OnLeave = [this](TWexArrayBtn*) { WexArrayBtn1Leave(); };
+    });
+    connect(WexArrayBtn1, &TWexArrayBtn::BtnPaint, this, &TForm1::WexArrayBtn1BtnPaint, Qt::DirectConnection);
+    connect(WexArrayBtn1, &TWexArrayBtn::Leave, this, &TForm1::WexArrayBtn1Leave);
 
     // Steps 4 and 5: the client width; the board under command button 1.
     PaintBox1->setGeometry(ToQRect(l.Board));
@@ -196,12 +194,10 @@ void TForm1::FormCreate()
     WexArrayBtn2->SetBtnGroup(abHints, 2);
     for (int n = abFillOne; n <= abUndo; ++n)
         WexArrayBtn2->SetBtnMode(n, bmPush);
-    WexArrayBtn2->onBtnChange = [this](TWexArrayBtn*, int n, TBtnStatus status, Qt::MouseButton) {
+    connect(WexArrayBtn2, &TWexArrayBtn::BtnChange, this, [this](TWexArrayBtn*, int n, TBtnStatus status) {
         game_.WexArrayBtn2BtnChange(n, status);
-    };
-    WexArrayBtn2->onBtnPaint = [this](TWexArrayBtn* sender, int n, TBtnStatus look) {
-        WexArrayBtn2BtnPaint(sender, n, look);
-    };
+    });
+    connect(WexArrayBtn2, &TWexArrayBtn::BtnPaint, this, &TForm1::WexArrayBtn2BtnPaint, Qt::DirectConnection);
 
     // Step 10: the print-slot buttons, their bottom edge on the board's.
     WexArrayBtn3 = new TWexArrayBtn(this);
@@ -221,12 +217,10 @@ void TForm1::FormCreate()
         WexArrayBtn3->SetBtnMode(n, bmToggle);
         WexArrayBtn3->SetBtnGroup(n, n);
     }
-    WexArrayBtn3->onBtnChange = [this](TWexArrayBtn*, int n, TBtnStatus status, Qt::MouseButton) {
+    connect(WexArrayBtn3, &TWexArrayBtn::BtnChange, this, [this](TWexArrayBtn*, int n, TBtnStatus status) {
         WexArrayBtn3BtnChange(printSlots, game_.Board, game_.Status, n, status);
-    };
-    WexArrayBtn3->onBtnPaint = [this](TWexArrayBtn* sender, int n, TBtnStatus look) {
-        WexArrayBtn3BtnPaint(sender, n, look);
-    };
+    });
+    connect(WexArrayBtn3, &TWexArrayBtn::BtnPaint, this, &TForm1::WexArrayBtn3BtnPaint, Qt::DirectConnection);
 
     // Steps 11 to 13: the label over the slot buttons, the logo and the website link.
     Label1 = new QLabel(Label1Caption, this);
@@ -246,9 +240,9 @@ void TForm1::FormCreate()
     wexmoorlabel->setFont(wexmoorFont);
     wexmoorlabel->setGeometry(ToQRect(l.WexmoorLabel));
     wexmoorlabel->setCursor(Qt::PointingHandCursor);
-    wexmoorlabel->OnMouseEnter = [this] { wexmoorlabelMouseEnter(); };
-    wexmoorlabel->OnMouseLeave = [this] { wexmoorlabelMouseLeave(); };
-    wexmoorlabel->OnClick = [this] { wexmoorlabelClick(); };
+    connect(wexmoorlabel, &TLinkLabel::MouseEnter, this, &TForm1::wexmoorlabelMouseEnter);
+    connect(wexmoorlabel, &TLinkLabel::MouseLeave, this, &TForm1::wexmoorlabelMouseLeave);
+    connect(wexmoorlabel, &TLinkLabel::Click, this, &TForm1::wexmoorlabelClick);
 
     // Steps 14 to 17: the print controls right of the slot buttons and beside the status line.
     optionsbox = new QCheckBox(QStringLiteral("opties afdrukken"), this);
@@ -289,24 +283,15 @@ void TForm1::FormCreate()
     game_.Start();
 }
 
-// Frees the board view with its three pictures. The controls' events are cut off first, so
-// that nothing reaches the game while the window's children are taken down after it.
+// Frees the board view with its three pictures. Qt drops the children's connections to this
+// window only when its QObject part goes, after the game and while the children are taken
+// down; they are cut here so that nothing reaches the game by then.
 void TForm1::FormDestroy()
 {
     qApp->removeEventFilter(this);
     Timer1->stop();
-    for (TWexArrayBtn* bar : {WexArrayBtn1, WexArrayBtn2, WexArrayBtn3}) {
-        bar->onBtnChange = nullptr;
-        bar->onBtnPaint = nullptr;
-        bar->OnEnter = nullptr;
-        bar->OnLeave = nullptr;
-    }
-    wexmoorlabel->OnMouseEnter = nullptr;
-    wexmoorlabel->OnMouseLeave = nullptr;
-    wexmoorlabel->OnClick = nullptr;
-    PaintBox1->OnFirstPaint = nullptr;
-    PaintBox1->OnRepaint = nullptr;
-    PaintBox1->OnMouseDown = nullptr;
+    for (QObject* child : children())
+        child->disconnect(this);
     delete PaintBox1;
     PaintBox1 = nullptr;
 }
