@@ -24,6 +24,7 @@
 #include "ui/PlatformServices.h"
 #include "ui/helpUnit.h"
 #include "canvas/QtColor.h"
+#include "canvas/QtRect.h"
 #include "canvas/VclCanvas.h"
 
 namespace {
@@ -38,12 +39,9 @@ constexpr TColor PrintBtnColor = 0xFF0000;          // blue
 constexpr TColor EraseBtnColor = 0x0000FF;          // red
 constexpr TColor SetupBtnColor = 0x808080;          // grey
 
-const QString Arial = QStringLiteral("Arial");
 const QString Label1Caption = QStringLiteral("spel --> printer pagina");
 
 QString Q(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
-
-QRect ToQRect(const TRect& r) { return QRect(r.Left, r.Top, r.Width(), r.Height()); }
 
 void SetTextColor(QWidget* widget, QPalette::ColorRole role, TColor color)
 {
@@ -58,7 +56,7 @@ QPushButton* FlatButton(QWidget* parent, const QString& caption, int fontHeight,
     auto* button = new QPushButton(caption, parent);
     button->setFlat(true);
     button->setFocusPolicy(Qt::NoFocus);
-    button->setFont(FontOfHeight(Arial, fontHeight, bold));
+    button->setFont(FontOfHeight(ProgramFontFamily, fontHeight, bold));
     SetTextColor(button, QPalette::ButtonText, color);
     return button;
 }
@@ -98,12 +96,12 @@ void TForm1::FormCreate()
     const TMainFontHeights fonts = MainFontHeights(c);
 
     TMeasuredSizes measured;
-    const QFontMetrics label1Metrics(FontOfHeight(Arial, fonts.Label1));
+    const QFontMetrics label1Metrics(FontOfHeight(ProgramFontFamily, fonts.Label1));
     measured.Label1Width = label1Metrics.horizontalAdvance(Label1Caption);
     measured.Label1Height = label1Metrics.height();
     measured.LogoWidth = LogoWidth;
     measured.LogoHeight = LogoHeight;
-    QFont wexmoorFont = FontOfHeight(Arial, fonts.WexmoorLabel);
+    QFont wexmoorFont = FontOfHeight(ProgramFontFamily, fonts.WexmoorLabel);
     wexmoorFont.setUnderline(true);
     const QFontMetrics wexmoorMetrics(wexmoorFont);
     measured.WexmoorWidth = wexmoorMetrics.horizontalAdvance(Q(WebsiteHost));
@@ -127,7 +125,7 @@ void TForm1::FormCreate()
     connect(PaintBox1, &TBoardView::MouseDown, this, [this](Qt::MouseButton button, int x, int y) {
         game_.PaintBox1MouseDown(static_cast<int>(button), x, y);
     });
-    setFont(QFont(Arial));
+    setFont(QFont(ProgramFontFamily));
 
     // Step 3: the command bar.
     WexArrayBtn1 = new TWexArrayBtn(this);
@@ -139,7 +137,7 @@ void TForm1::FormCreate()
     WexArrayBtn1->SetBtnSpacing(ArrayBtnSpacing);
     WexArrayBtn1->SetBtnEdge(1);
     WexArrayBtn1->move(l.CommandBar.Left, l.CommandBar.Top);
-    WexArrayBtn1->CanvasFont().setFamily(Arial);
+    WexArrayBtn1->CanvasFont().setFamily(ProgramFontFamily);
     WexArrayBtn1->SetCanvasTextColor(ToQColor(WindowTextColor));
     WexArrayBtn1->SetBtnWidth(l.CommandBtnWidth);
     WexArrayBtn1->SetBtnHeight(l.CommandBtnHeight);
@@ -164,7 +162,7 @@ void TForm1::FormCreate()
     StaticText1->setGeometry(ToQRect(l.StatusLine));
     SetTextColor(StaticText1, QPalette::Window, StatusLineBackground);
     SetTextColor(StaticText1, QPalette::WindowText, WindowTextColor);
-    StaticText1->setFont(FontOfHeight(Arial, l.Fonts.StatusLine));
+    StaticText1->setFont(FontOfHeight(ProgramFontFamily, l.Fonts.StatusLine));
     StaticText1->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     StaticText1->setTextFormat(Qt::PlainText);
 
@@ -180,13 +178,13 @@ void TForm1::FormCreate()
     WexArrayBtn2->SetBorder(ArrayBorder);
     WexArrayBtn2->SetBtnSpacing(ArrayBtnSpacing);
     WexArrayBtn2->SetBtnEdge(1);
-    WexArrayBtn2->setFont(QFont(Arial));
+    WexArrayBtn2->setFont(QFont(ProgramFontFamily));
     WexArrayBtn2->SetRows(AidBtnCount);
     WexArrayBtn2->move(l.AidColumn.Left, l.AidColumn.Top);
     WexArrayBtn2->SetBtnHeight(l.AidBtnHeight);
     WexArrayBtn2->SetBtnWidth(l.AidBtnWidth);
     WexArrayBtn2->SetColors(AidColumnColors);
-    WexArrayBtn2->CanvasFont().setFamily(Arial);
+    WexArrayBtn2->CanvasFont().setFamily(ProgramFontFamily);
     WexArrayBtn2->SetCanvasTextColor(ToQColor(WindowTextColor));
     WexArrayBtn2->SetBtnMode(abCandidates, bmToggle);
     WexArrayBtn2->SetBtnGroup(abCandidates, 1);
@@ -225,7 +223,7 @@ void TForm1::FormCreate()
     // Steps 11 to 13: the label over the slot buttons, the logo and the website link.
     Label1 = new QLabel(Label1Caption, this);
     Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setFont(FontOfHeight(Arial, l.Fonts.Label1));
+    Label1->setFont(FontOfHeight(ProgramFontFamily, l.Fonts.Label1));
     Label1->setGeometry(ToQRect(l.Label1));
 
     Image1 = new QLabel(this);
@@ -249,7 +247,7 @@ void TForm1::FormCreate()
     optionsbox->setObjectName(QStringLiteral("optionsbox"));
     optionsbox->setToolTip(QStringLiteral("print de opties"));
     optionsbox->setFocusPolicy(Qt::ClickFocus);  // not a tab stop
-    optionsbox->setFont(FontOfHeight(Arial, l.Fonts.OptionsBox));
+    optionsbox->setFont(FontOfHeight(ProgramFontFamily, l.Fonts.OptionsBox));
     optionsbox->setGeometry(ToQRect(l.OptionsBox));
 
     printbtn = FlatButton(this, QStringLiteral("druk af"), l.Fonts.PrintBtn, true, PrintBtnColor);
