@@ -4,7 +4,11 @@
 // height can be reached; we take the largest pixel size whose cell is not above the wish.
 
 #include <QFont>
+#include <QLatin1String>
 #include <QString>
+
+// The face of every text the program draws (Liberation Sans where fonts-liberation is installed).
+inline constexpr QLatin1String ProgramFontFamily("Arial");
 
 /* height >= 1; the face falls back as Qt's font matching does */
 QFont FontOfHeight(const QString& family, int height, bool bold = false);

@@ -6,20 +6,45 @@
 #include <QColor>
 #include <QFontMetrics>
 #include <QPainter>
+#include <QPen>
 #include <QPoint>
 #include <QRect>
 #include <QString>
 
 #include "canvas/BackingImage.h"
 
-// A chain of lines: each LineTo runs from the pen position up to, not including, its end
-// point, and moves the pen there. Only horizontal and vertical lines occur in this program;
-// they are filled as rectangles, which is pixel-exact (QPainter::drawLine includes both ends),
-// at a device pixel ratio too (FillRectExact).
+// A line from `from` up to, not including, `to`; nothing when they are the same point.
+// Horizontal and vertical lines are filled as rectangles, which is pixel-exact
+// (QPainter::drawLine includes both ends), at a device pixel ratio too (FillRectExact).
 //
-// A pen of width w covers w pixels across the line: the line's own row (or column) and
-// w - 1 more, the extra ones split with the larger half above (or left of) the line, so a
-// width-2 line at y covers the rows y - 1 and y.
+// A pen of width w (at least 1) covers w pixels across the line: the line's own row (or
+// column) and w - 1 more, the extra ones split with the larger half above (or left of) the
+// line, so a width-2 line at y covers the rows y - 1 and y. Any other line is drawn by
+// QPainter with a flat cap, one step short of its end.
+inline void LineExclusive(QPainter& painter, QPoint from, QPoint to, const QColor& color, int width = 1)
+{
+    if (from == to)
+        return;
+    const int w = width < 1 ? 1 : width;
+    const int across = w / 2;  // extra pixels above or left of the line
+    if (from.y() == to.y()) {
+        const int left = to.x() > from.x() ? from.x() : to.x() + 1;
+        const int right = to.x() > from.x() ? to.x() : from.x() + 1;
+        FillRectExact(painter, QRect(left, from.y() - across, right - left, w), color);
+    } else if (from.x() == to.x()) {
+        const int top = to.y() > from.y() ? from.y() : to.y() + 1;
+        const int bottom = to.y() > from.y() ? to.y() : from.y() + 1;
+        FillRectExact(painter, QRect(from.x() - across, top, w, bottom - top), color);
+    } else {
+        const auto sign = [](int v) { return (v > 0) - (v < 0); };
+        painter.setPen(QPen(color, w, Qt::SolidLine, Qt::FlatCap));
+        painter.drawLine(from, to - QPoint(sign(to.x() - from.x()), sign(to.y() - from.y())));
+    }
+}
+
+// A chain of lines: each LineTo runs from the pen position up to, not including, its end
+// point (LineExclusive), and moves the pen there. Only horizontal and vertical lines occur
+// in this program.
 class TPenChain {
 public:
     explicit TPenChain(QPainter& painter) : painter_(painter) {}
@@ -33,17 +58,7 @@ public:
     void LineTo(int x, int y)
     {
         Q_ASSERT(x == pos_.x() || y == pos_.y());
-        const int across = width_ / 2;  // extra pixels above or left of the line
-        QRect run;
-        if (y == pos_.y() && x != pos_.x()) {
-            run = x > pos_.x() ? QRect(pos_.x(), y, x - pos_.x(), 1) : QRect(x + 1, y, pos_.x() - x, 1);
-            run.adjust(0, -across, 0, width_ - 1 - across);
-        } else if (x == pos_.x() && y != pos_.y()) {
-            run = y > pos_.y() ? QRect(x, pos_.y(), 1, y - pos_.y()) : QRect(x, y + 1, 1, pos_.y() - y);
-            run.adjust(-across, 0, width_ - 1 - across, 0);
-        }
-        if (!run.isEmpty())
-            FillRectExact(painter_, run, color_);
+        LineExclusive(painter_, pos_, QPoint(x, y), color_, width_);
         pos_ = QPoint(x, y);
     }
 

@@ -1,6 +1,7 @@
 #include "controls/wexArrayBtn.h"
 
 #include <QGuiApplication>
+#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPaintEvent>
 
@@ -325,13 +326,13 @@ void TWexArrayBtn::DrawBtn(int BtnNr, TBtnStatus look)
             FillRoundedBox(p, left + 1 + btnEdge_, top + 1 + btnEdge_, right - btnEdge_, bottom - btnEdge_,
                            radius - btnEdge_, radius - btnEdge_, face);
         }
-        if (onBtnPaint) {
+        if (isSignalConnected(QMetaMethod::fromSignal(&TWexArrayBtn::BtnPaint))) {
             p.setFont(canvasFont_);
             p.setPen(canvasTextColor_);
             p.setBrush(face);
             p.setBackground(face);
             p.setBackgroundMode(Qt::OpaqueMode);
-            onBtnPaint(this, BtnNr, look);
+            emit BtnPaint(this, BtnNr, look);
             if (canvas_.isActive())
                 canvasFont_ = canvas_.font();
         }
@@ -442,8 +443,7 @@ void TWexArrayBtn::MouseDown(Qt::MouseButton button)
         Store(n, stDown);
         DrawBtn(n, stDown);
         ReleaseGroup(n);
-        if (onBtnChange)
-            onBtnChange(this, n, stDown, button);
+        emit BtnChange(this, n, stDown, button);
     }
     if (hoverBtn_ != n)  // the owner's handler hid it or repainted the control
         return;
@@ -480,8 +480,7 @@ void TWexArrayBtn::MouseUp(Qt::MouseButton button)
         return;
     Store(n, stFlat);
     DrawBtn(n, stFlat);
-    if (onBtnChange)
-        onBtnChange(this, n, stFlat, button);
+    emit BtnChange(this, n, stFlat, button);
 }
 
 void TWexArrayBtn::ClickBtn(int BtnNr)
@@ -493,8 +492,7 @@ void TWexArrayBtn::ClickBtn(int BtnNr)
         Store(BtnNr, stDown);
         DrawBtn(BtnNr, stDown);
         ReleaseGroup(BtnNr);
-        if (onBtnChange)
-            onBtnChange(this, BtnNr, stDown, Qt::NoButton);
+        emit BtnChange(this, BtnNr, stDown, Qt::NoButton);
     }
     const TBtnMode mode = GetBtnMode(BtnNr);
     const bool comesUp = mode == bmPush || (mode == bmToggle && s == stDown);
@@ -502,14 +500,12 @@ void TWexArrayBtn::ClickBtn(int BtnNr)
         return;
     Store(BtnNr, stFlat);
     DrawBtn(BtnNr, stFlat);
-    if (onBtnChange)
-        onBtnChange(this, BtnNr, stFlat, Qt::NoButton);
+    emit BtnChange(this, BtnNr, stFlat, Qt::NoButton);
 }
 
 void TWexArrayBtn::MouseEnter()
 {
-    if (OnEnter)
-        OnEnter(this);
+    emit Enter(this);
 }
 
 void TWexArrayBtn::MouseLeave()
@@ -519,8 +515,7 @@ void TWexArrayBtn::MouseLeave()
             DrawBtn(hoverBtn_, stFlat);
         SetHover(NoBtn);
     }
-    if (OnLeave)
-        OnLeave(this);
+    emit Leave(this);
 }
 
 void TWexArrayBtn::mouseMoveEvent(QMouseEvent* event)

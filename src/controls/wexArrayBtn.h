@@ -4,10 +4,11 @@
 // Every button has a stored status (hidden, up, down), a mode (push, latch, toggle) and a group
 // number; buttons of one group release each other like radio buttons. The control draws faces
 // and edges in one of two shapes with a five-colour scheme, highlights the button under the
-// pointer, shows a hand over an active button and reports every status change through
-// onBtnChange. It draws no captions: after drawing a button it calls onBtnPaint, in which the
-// owner writes on Canvas() (a painter on the control's backing image), placing text with
-// GetBtnRect().
+// pointer, shows a hand over an active button and announces every status change with the
+// signal BtnChange. It draws no captions: after drawing a button it emits BtnPaint, in whose
+// handler the owner writes on Canvas() (a painter on the control's backing image), placing text
+// with GetBtnRect(). Connect BtnPaint directly (Qt::DirectConnection, or automatic within the
+// control's thread): a queued handler would run when Canvas() is no longer active.
 //
 // Drawing is immediate: a change of one button is painted into the backing image at once and
 // only that rectangle is copied to the screen. The full Paint (frame and all buttons, which also
@@ -24,7 +25,6 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 
 #include "canvas/BackingImage.h"
 #include "core/ButtonTypes.h"
@@ -47,12 +47,6 @@ class TWexArrayBtn : public QWidget {
 public:
     static constexpr int MaxBtns = 48;
     static constexpr int NoBtn = 48;  // "no button" in HoverBtn and PressedBtn
-
-    // (sender, button number, new status, the mouse button that caused it)
-    using TBtnChangeProc = std::function<void(TWexArrayBtn*, int, TBtnStatus, Qt::MouseButton)>;
-    // (sender, button number, the look just drawn); Canvas() is active while it runs
-    using TBtnPaintProc = std::function<void(TWexArrayBtn*, int, TBtnStatus)>;
-    using TNotifyEvent = std::function<void(TWexArrayBtn*)>;
 
     // Two rows of two up latch buttons of 40 x 30, 5 apart, in a border of 10: 105 x 85 pixels.
     explicit TWexArrayBtn(QWidget* parent = nullptr);
@@ -120,7 +114,7 @@ public:
     int HoverBtn() const { return hoverBtn_; }      // the button under the pointer, or NoBtn
     int PressedBtn() const { return pressedBtn_; }  // the button whose release is awaited, or NoBtn
 
-    // The drawing surface, for the owner's onBtnPaint. On entry it holds the drawing font, a pen
+    // The drawing surface, for the owner's BtnPaint handler. On entry it holds the drawing font, a pen
     // in the text colour, and brush and opaque text background in the button's face colour.
     // Font changes the owner makes on it stay for the next call; pen and brush do not.
     QPainter& Canvas() { return canvas_; }
@@ -129,10 +123,14 @@ public:
     QColor CanvasTextColor() const { return canvasTextColor_; }
     void SetCanvasTextColor(const QColor& color) { canvasTextColor_ = color; }
 
-    TBtnChangeProc onBtnChange;
-    TBtnPaintProc onBtnPaint;
-    TNotifyEvent OnEnter;
-    TNotifyEvent OnLeave;
+signals:
+    // A button's stored status changed by the mouse or ClickBtn: (sender, button number, new
+    // status, the mouse button that caused it).
+    void BtnChange(TWexArrayBtn* sender, int BtnNr, TBtnStatus status, Qt::MouseButton button);
+    // A button was just drawn with this look; Canvas() is active while the handlers run.
+    void BtnPaint(TWexArrayBtn* sender, int BtnNr, TBtnStatus look);
+    void Enter(TWexArrayBtn* sender);  // the pointer entered the control
+    void Leave(TWexArrayBtn* sender);  // the pointer left the control
 
 protected:
     void paintEvent(QPaintEvent* event) override;

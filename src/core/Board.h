@@ -12,7 +12,9 @@ struct TCell {
 };
 
 // 9 x 9 cells stored column by column: (1,1), (1,2) .. (1,9), (2,1) .. (9,9), two bytes each.
-// The .sdk file is this image byte for byte.
+// The .sdk file has the same order and two bytes per cell, but it is not this image: its flag
+// byte is 1 for a given digit and 0 otherwise, while ckGiven is 0, so the file code
+// converts every cell (RecordFromBoard, RecordIntoBoard).
 struct TBoard {
     TCell cells[9][9];  // [x - 1][y - 1]
 

@@ -153,7 +153,7 @@ void TGame::EnterSolvingDigit(int d)
             text += "rij " + std::to_string(y);
         else if (house == 2)
             text += "kolom " + std::to_string(x);
-        else
+        else  // two blanks, "in  groep": deliberate, the message has always read so; keep it
             text += " groep " + std::to_string(GroupOf(x, y));
         Status.ShowStatus(scError, text);
         host_.Beep();

@@ -11,35 +11,36 @@
 
 #include "canvas/FontHeight.h"
 #include "canvas/QtColor.h"
+#include "canvas/QtRect.h"
 #include "canvas/VclCanvas.h"
 
 namespace {
 
 // The two texture groups, written straight into the pixels: group 0 for the four corner
 // boxes and the centre box, the slightly darker group 1 for the other four.
-const QRgb TexturePalette[2][3] = {
-    {qRgb(0, 208, 240), qRgb(0, 216, 248), qRgb(0, 200, 232)},
-    {qRgb(0, 192, 224), qRgb(0, 200, 232), qRgb(0, 184, 216)},
+constexpr TColor TexturePalette[2][3] = {
+    {ColorRgb(0, 208, 240), ColorRgb(0, 216, 248), ColorRgb(0, 200, 232)},
+    {ColorRgb(0, 192, 224), ColorRgb(0, 200, 232), ColorRgb(0, 184, 216)},
 };
 
-constexpr TColor GroupNumberColor = 0xE0C080;  // light greyish blue
-constexpr TColor ThinLineColor = 0xD0D0FF;     // light pink
-constexpr TColor BoxLineColor = 0x0000FF;      // red
-constexpr TColor CursorFirstColor = 0x00C0FF;  // amber: top and left
-constexpr TColor CursorSecondColor = 0x00FFFF; // yellow: bottom and right
-constexpr TColor DigitShadowColor = 0xFFFFFF;
-constexpr TColor CandidateColor = 0x000000;
-constexpr TColor FrameFirstColor = 0x000000;   // board frame: top and left
-constexpr TColor FrameSecondColor = 0x00FFFF;  // board frame: bottom and right
-constexpr TColor BoardNumberColor = 0x800000;  // navy, the window's font colour
+constexpr TColor GroupNumberColor = ColorRgb(128, 192, 224);   // light greyish blue
+constexpr TColor ThinLineColor = ColorRgb(255, 208, 208);      // light pink
+constexpr TColor BoxLineColor = ColorRgb(255, 0, 0);           // red
+constexpr TColor CursorFirstColor = ColorRgb(255, 192, 0);     // amber: top and left
+constexpr TColor CursorSecondColor = ColorRgb(255, 255, 0);    // yellow: bottom and right
+constexpr TColor DigitShadowColor = ColorRgb(255, 255, 255);   // white
+constexpr TColor CandidateColor = ColorRgb(0, 0, 0);           // black
+constexpr TColor FrameFirstColor = ColorRgb(0, 0, 0);          // board frame: top and left
+constexpr TColor FrameSecondColor = ColorRgb(255, 255, 0);     // board frame: bottom and right
+constexpr TColor BoardNumberColor = ColorRgb(0, 0, 128);       // navy, the window's font colour
 
 constexpr TColor KindColors[3] = {
-    0x0000D0,  // ckGiven: dark red
-    0xB0B0B0,  // ckHinted: grey
-    0x000000,  // ckEntered: black
+    ColorRgb(208, 0, 0),      // ckGiven: dark red
+    ColorRgb(176, 176, 176),  // ckHinted: grey
+    ColorRgb(0, 0, 0),        // ckEntered: black
 };
 
-const QRgb TransparentPixel = qRgb(0, 0, 0);
+constexpr QRgb TransparentPixel = ToQRgb(ColorRgb(0, 0, 0));
 
 // Copies the from rectangle of src pixel for pixel to dst with its top-left at at (device pixels).
 void CopyPixels(QImage& dst, QPoint at, const QImage& src, const QRect& from)
@@ -73,7 +74,6 @@ void FillPixels(QImage& image, const QRect& r, QRgb color)
         std::fill_n(reinterpret_cast<QRgb*>(image.scanLine(row)) + r.left(), r.width(), color);
 }
 
-QRect ToQRect(const TRect& r) { return QRect(r.Left, r.Top, r.Width(), r.Height()); }
 
 }  // namespace
 
@@ -82,8 +82,8 @@ TBoardView::TBoardView(int cellSize, QWidget* parent, std::uint64_t textureSeed)
 {
     const int c = cellSize_;
     const TMainFontHeights fonts = MainFontHeights(c);
-    digitFont_ = FontOfHeight(QStringLiteral("Arial"), fonts.CellDigit);
-    candidateFont_ = FontOfHeight(QStringLiteral("Arial"), fonts.Candidate);
+    digitFont_ = FontOfHeight(ProgramFontFamily, fonts.CellDigit);
+    candidateFont_ = FontOfHeight(ProgramFontFamily, fonts.Candidate);
     setFixedSize(9 * c + 1, 9 * c + 1);
     setAttribute(Qt::WA_OpaquePaintEvent);
     BuildPictures(devicePixelRatioF(), QPoint());
@@ -143,7 +143,7 @@ void TBoardView::BuildBoardBitmap()
         for (int y = 0; y < tile.height(); ++y) {
             QRgb* line = reinterpret_cast<QRgb*>(tile.scanLine(y));
             for (int x = 0; x < tile.width(); ++x)
-                line[x] = TexturePalette[g][pick(random_)];
+                line[x] = ToQRgb(TexturePalette[g][pick(random_)]);
         }
         for (int k = g; k <= 8; k += 2)
             painter.drawImage(QPoint(tileSize * (k % 3), tileSize * (k / 3)), tile);
@@ -280,12 +280,10 @@ void TBoardView::PaintBox1Paint()
     rendered_ = true;
     if (firstPaint_) {
         firstPaint_ = false;
-        if (OnFirstPaint)
-            OnFirstPaint();
+        emit FirstPaint();
     }
     CopyPixels(surface_, QPoint(0, 0), boardBitmap_, boardBitmap_.rect());
-    if (OnRepaint)
-        OnRepaint();
+    emit Repaint();
     update();
 }
 
@@ -310,10 +308,8 @@ void TBoardView::paintEvent(QPaintEvent* event)
 
 void TBoardView::mousePressEvent(QMouseEvent* event)
 {
-    if (OnMouseDown) {
-        const QPoint p = event->position().toPoint();
-        OnMouseDown(event->button(), p.x(), p.y());
-    }
+    const QPoint p = event->position().toPoint();
+    emit MouseDown(event->button(), p.x(), p.y());
 }
 
 void PaintBoardFrame(QPainter& painter, const QRect& board, int cellSize)
@@ -331,7 +327,7 @@ void PaintBoardFrame(QPainter& painter, const QRect& board, int cellSize)
 
     const int c = cellSize, half = c / 2;
     painter.save();
-    painter.setFont(FontOfHeight(QStringLiteral("Arial"), MainFontHeights(c).BoardNumbers));
+    painter.setFont(FontOfHeight(ProgramFontFamily, MainFontHeights(c).BoardNumbers));
     painter.setPen(ToQColor(BoardNumberColor));
     for (int n = 1; n <= 9; ++n) {
         TextOut(painter, board.left() + half + (n - 1) * c, board.top() - half, QString::number(n));

@@ -17,7 +17,6 @@
 #include <QWidget>
 
 #include <cstdint>
-#include <functional>
 #include <random>
 
 #include "core/Board.h"
@@ -27,6 +26,7 @@
 class QPainter;
 
 class TBoardView : public QWidget {
+    Q_OBJECT
 public:
     /* cellSize 40, 50 or 60; the seed picks the background texture */
     explicit TBoardView(int cellSize, QWidget* parent = nullptr, std::uint64_t textureSeed = ClockSeed());
@@ -59,16 +59,19 @@ public:
     /* the digits of set in a 3 x 3 pattern; an empty set leaves the inside blank */
     void DrawCandidates(int x, int y, TDigitSet set);
 
-    // Renders the whole board again now: the background, then whatever OnRepaint draws.
+    // Renders the whole board again now: the background, then whatever Repaint's handlers draw.
     void RedrawBoard() { PaintBox1Paint(); }
 
-    // Called once, just before the first full render (the command-line file opens here).
-    std::function<void()> OnFirstPaint;
-    // Called by every full render after the background has been copied: draws the digits,
+    // FirstPaint and Repaint are handled while the render is under way: connect them directly
+    // (Qt::DirectConnection, or automatic in the view's thread).
+signals:
+    // Once, just before the first full render (the command-line file opens here).
+    void FirstPaint();
+    // Every full render, after the background has been copied: the handler draws the digits,
     // the candidates and the cursor frame through the operations above.
-    std::function<void()> OnRepaint;
+    void Repaint();
     // A mouse button went down at pixel (x, y) of the view.
-    std::function<void(Qt::MouseButton button, int x, int y)> OnMouseDown;
+    void MouseDown(Qt::MouseButton button, int x, int y);
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -6,28 +6,26 @@
 #include <QLabel>
 #include <QMouseEvent>
 
-#include <functional>
-
 class TLinkLabel : public QLabel {
+    Q_OBJECT
 public:
     explicit TLinkLabel(QWidget* parent = nullptr) : QLabel(parent) {}
 
-    std::function<void()> OnClick;
-    std::function<void()> OnMouseEnter;
-    std::function<void()> OnMouseLeave;
+signals:
+    void Click();
+    void MouseEnter();
+    void MouseLeave();
 
 protected:
     void enterEvent(QEnterEvent* event) override
     {
         QLabel::enterEvent(event);
-        if (OnMouseEnter)
-            OnMouseEnter();
+        emit MouseEnter();
     }
     void leaveEvent(QEvent* event) override
     {
         QLabel::leaveEvent(event);
-        if (OnMouseLeave)
-            OnMouseLeave();
+        emit MouseLeave();
     }
     void mousePressEvent(QMouseEvent* event) override
     {
@@ -37,8 +35,8 @@ protected:
     {
         const bool click = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
         pressed_ = false;
-        if (click && OnClick)
-            OnClick();
+        if (click)
+            emit Click();
     }
 
 private:

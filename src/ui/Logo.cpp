@@ -41,7 +41,7 @@ QImage LogoPicture(qreal ratio)
     pen.LineTo(x1, y1);
     pen.LineTo(x1, y0);
 
-    QFont name = FontOfHeight(QStringLiteral("Arial"), 22, true);
+    QFont name = FontOfHeight(ProgramFontFamily, 22, true);
     name.setItalic(true);
     name.setStyleStrategy(QFont::NoAntialias);
     painter.setFont(name);

@@ -24,6 +24,7 @@
 #include "ui/PlatformServices.h"
 #include "ui/helpUnit.h"
 #include "canvas/QtColor.h"
+#include "canvas/QtRect.h"
 #include "canvas/VclCanvas.h"
 
 namespace {
@@ -38,12 +39,9 @@ constexpr TColor PrintBtnColor = 0xFF0000;          // blue
 constexpr TColor EraseBtnColor = 0x0000FF;          // red
 constexpr TColor SetupBtnColor = 0x808080;          // grey
 
-const QString Arial = QStringLiteral("Arial");
 const QString Label1Caption = QStringLiteral("spel --> printer pagina");
 
 QString Q(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
-
-QRect ToQRect(const TRect& r) { return QRect(r.Left, r.Top, r.Width(), r.Height()); }
 
 void SetTextColor(QWidget* widget, QPalette::ColorRole role, TColor color)
 {
@@ -58,7 +56,7 @@ QPushButton* FlatButton(QWidget* parent, const QString& caption, int fontHeight,
     auto* button = new QPushButton(caption, parent);
     button->setFlat(true);
     button->setFocusPolicy(Qt::NoFocus);
-    button->setFont(FontOfHeight(Arial, fontHeight, bold));
+    button->setFont(FontOfHeight(ProgramFontFamily, fontHeight, bold));
     SetTextColor(button, QPalette::ButtonText, color);
     return button;
 }
@@ -98,12 +96,12 @@ void TForm1::FormCreate()
     const TMainFontHeights fonts = MainFontHeights(c);
 
     TMeasuredSizes measured;
-    const QFontMetrics label1Metrics(FontOfHeight(Arial, fonts.Label1));
+    const QFontMetrics label1Metrics(FontOfHeight(ProgramFontFamily, fonts.Label1));
     measured.Label1Width = label1Metrics.horizontalAdvance(Label1Caption);
     measured.Label1Height = label1Metrics.height();
     measured.LogoWidth = LogoWidth;
     measured.LogoHeight = LogoHeight;
-    QFont wexmoorFont = FontOfHeight(Arial, fonts.WexmoorLabel);
+    QFont wexmoorFont = FontOfHeight(ProgramFontFamily, fonts.WexmoorLabel);
     wexmoorFont.setUnderline(true);
     const QFontMetrics wexmoorMetrics(wexmoorFont);
     measured.WexmoorWidth = wexmoorMetrics.horizontalAdvance(Q(WebsiteHost));
@@ -122,12 +120,12 @@ void TForm1::FormCreate()
     // Step 2: the board view with its three pictures; the window font's face.
     PaintBox1 = new TBoardView(c, this);
     PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
-    PaintBox1->OnFirstPaint = [this] { FirstPaint(); };
-    PaintBox1->OnRepaint = [this] { game_.RepaintBoard(); };
-    PaintBox1->OnMouseDown = [this](Qt::MouseButton button, int x, int y) {
+    connect(PaintBox1, &TBoardView::FirstPaint, this, &TForm1::FirstPaint, Qt::DirectConnection);
+    connect(PaintBox1, &TBoardView::Repaint, this, [this] { game_.RepaintBoard(); }, Qt::DirectConnection);
+    connect(PaintBox1, &TBoardView::MouseDown, this, [this](Qt::MouseButton button, int x, int y) {
         game_.PaintBox1MouseDown(static_cast<int>(button), x, y);
-    };
-    setFont(QFont(Arial));
+    });
+    setFont(QFont(ProgramFontFamily));
 
     // Step 3: the command bar.
     WexArrayBtn1 = new TWexArrayBtn(this);
@@ -139,20 +137,18 @@ void TForm1::FormCreate()
     WexArrayBtn1->SetBtnSpacing(ArrayBtnSpacing);
     WexArrayBtn1->SetBtnEdge(1);
     WexArrayBtn1->move(l.CommandBar.Left, l.CommandBar.Top);
-    WexArrayBtn1->CanvasFont().setFamily(Arial);
+    WexArrayBtn1->CanvasFont().setFamily(ProgramFontFamily);
     WexArrayBtn1->SetCanvasTextColor(ToQColor(WindowTextColor));
     WexArrayBtn1->SetBtnWidth(l.CommandBtnWidth);
     WexArrayBtn1->SetBtnHeight(l.CommandBtnHeight);
     WexArrayBtn1->SetColors(CommandBarColors);
     WexArrayBtn1->SetBtnMode(cbErase, bmPush);
     WexArrayBtn1->SetBtnMode(cbRestore, bmPush);
-    WexArrayBtn1->onBtnChange = [this](TWexArrayBtn*, int n, TBtnStatus status, Qt::MouseButton) {
+    connect(WexArrayBtn1, &TWexArrayBtn::BtnChange, this, [this](TWexArrayBtn*, int n, TBtnStatus status) {
         game_.WexArrayBtn1BtnChange(n, status);
-    };
-    WexArrayBtn1->onBtnPaint = [this](TWexArrayBtn* sender, int n, TBtnStatus look) {
-        WexArrayBtn1BtnPaint(sender, n, look);
-    };
-    WexArrayBtn1->OnLeave = [this](TWexArrayBtn*) { WexArrayBtn1Leave(); };
+    });
+    connect(WexArrayBtn1, &TWexArrayBtn::BtnPaint, this, &TForm1::WexArrayBtn1BtnPaint, Qt::DirectConnection);
+    connect(WexArrayBtn1, &TWexArrayBtn::Leave, this, &TForm1::WexArrayBtn1Leave);
 
     // Steps 4 and 5: the client width; the board under command button 1.
     PaintBox1->setGeometry(ToQRect(l.Board));
@@ -166,7 +162,7 @@ void TForm1::FormCreate()
     StaticText1->setGeometry(ToQRect(l.StatusLine));
     SetTextColor(StaticText1, QPalette::Window, StatusLineBackground);
     SetTextColor(StaticText1, QPalette::WindowText, WindowTextColor);
-    StaticText1->setFont(FontOfHeight(Arial, l.Fonts.StatusLine));
+    StaticText1->setFont(FontOfHeight(ProgramFontFamily, l.Fonts.StatusLine));
     StaticText1->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     StaticText1->setTextFormat(Qt::PlainText);
 
@@ -182,13 +178,13 @@ void TForm1::FormCreate()
     WexArrayBtn2->SetBorder(ArrayBorder);
     WexArrayBtn2->SetBtnSpacing(ArrayBtnSpacing);
     WexArrayBtn2->SetBtnEdge(1);
-    WexArrayBtn2->setFont(QFont(Arial));
+    WexArrayBtn2->setFont(QFont(ProgramFontFamily));
     WexArrayBtn2->SetRows(AidBtnCount);
     WexArrayBtn2->move(l.AidColumn.Left, l.AidColumn.Top);
     WexArrayBtn2->SetBtnHeight(l.AidBtnHeight);
     WexArrayBtn2->SetBtnWidth(l.AidBtnWidth);
     WexArrayBtn2->SetColors(AidColumnColors);
-    WexArrayBtn2->CanvasFont().setFamily(Arial);
+    WexArrayBtn2->CanvasFont().setFamily(ProgramFontFamily);
     WexArrayBtn2->SetCanvasTextColor(ToQColor(WindowTextColor));
     WexArrayBtn2->SetBtnMode(abCandidates, bmToggle);
     WexArrayBtn2->SetBtnGroup(abCandidates, 1);
@@ -196,12 +192,10 @@ void TForm1::FormCreate()
     WexArrayBtn2->SetBtnGroup(abHints, 2);
     for (int n = abFillOne; n <= abUndo; ++n)
         WexArrayBtn2->SetBtnMode(n, bmPush);
-    WexArrayBtn2->onBtnChange = [this](TWexArrayBtn*, int n, TBtnStatus status, Qt::MouseButton) {
+    connect(WexArrayBtn2, &TWexArrayBtn::BtnChange, this, [this](TWexArrayBtn*, int n, TBtnStatus status) {
         game_.WexArrayBtn2BtnChange(n, status);
-    };
-    WexArrayBtn2->onBtnPaint = [this](TWexArrayBtn* sender, int n, TBtnStatus look) {
-        WexArrayBtn2BtnPaint(sender, n, look);
-    };
+    });
+    connect(WexArrayBtn2, &TWexArrayBtn::BtnPaint, this, &TForm1::WexArrayBtn2BtnPaint, Qt::DirectConnection);
 
     // Step 10: the print-slot buttons, their bottom edge on the board's.
     WexArrayBtn3 = new TWexArrayBtn(this);
@@ -221,17 +215,15 @@ void TForm1::FormCreate()
         WexArrayBtn3->SetBtnMode(n, bmToggle);
         WexArrayBtn3->SetBtnGroup(n, n);
     }
-    WexArrayBtn3->onBtnChange = [this](TWexArrayBtn*, int n, TBtnStatus status, Qt::MouseButton) {
+    connect(WexArrayBtn3, &TWexArrayBtn::BtnChange, this, [this](TWexArrayBtn*, int n, TBtnStatus status) {
         WexArrayBtn3BtnChange(printSlots, game_.Board, game_.Status, n, status);
-    };
-    WexArrayBtn3->onBtnPaint = [this](TWexArrayBtn* sender, int n, TBtnStatus look) {
-        WexArrayBtn3BtnPaint(sender, n, look);
-    };
+    });
+    connect(WexArrayBtn3, &TWexArrayBtn::BtnPaint, this, &TForm1::WexArrayBtn3BtnPaint, Qt::DirectConnection);
 
     // Steps 11 to 13: the label over the slot buttons, the logo and the website link.
     Label1 = new QLabel(Label1Caption, this);
     Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setFont(FontOfHeight(Arial, l.Fonts.Label1));
+    Label1->setFont(FontOfHeight(ProgramFontFamily, l.Fonts.Label1));
     Label1->setGeometry(ToQRect(l.Label1));
 
     Image1 = new QLabel(this);
@@ -246,16 +238,16 @@ void TForm1::FormCreate()
     wexmoorlabel->setFont(wexmoorFont);
     wexmoorlabel->setGeometry(ToQRect(l.WexmoorLabel));
     wexmoorlabel->setCursor(Qt::PointingHandCursor);
-    wexmoorlabel->OnMouseEnter = [this] { wexmoorlabelMouseEnter(); };
-    wexmoorlabel->OnMouseLeave = [this] { wexmoorlabelMouseLeave(); };
-    wexmoorlabel->OnClick = [this] { wexmoorlabelClick(); };
+    connect(wexmoorlabel, &TLinkLabel::MouseEnter, this, &TForm1::wexmoorlabelMouseEnter);
+    connect(wexmoorlabel, &TLinkLabel::MouseLeave, this, &TForm1::wexmoorlabelMouseLeave);
+    connect(wexmoorlabel, &TLinkLabel::Click, this, &TForm1::wexmoorlabelClick);
 
     // Steps 14 to 17: the print controls right of the slot buttons and beside the status line.
     optionsbox = new QCheckBox(QStringLiteral("opties afdrukken"), this);
     optionsbox->setObjectName(QStringLiteral("optionsbox"));
     optionsbox->setToolTip(QStringLiteral("print de opties"));
     optionsbox->setFocusPolicy(Qt::ClickFocus);  // not a tab stop
-    optionsbox->setFont(FontOfHeight(Arial, l.Fonts.OptionsBox));
+    optionsbox->setFont(FontOfHeight(ProgramFontFamily, l.Fonts.OptionsBox));
     optionsbox->setGeometry(ToQRect(l.OptionsBox));
 
     printbtn = FlatButton(this, QStringLiteral("druk af"), l.Fonts.PrintBtn, true, PrintBtnColor);
@@ -289,24 +281,15 @@ void TForm1::FormCreate()
     game_.Start();
 }
 
-// Frees the board view with its three pictures. The controls' events are cut off first, so
-// that nothing reaches the game while the window's children are taken down after it.
+// Frees the board view with its three pictures. Qt drops the children's connections to this
+// window only when its QObject part goes, after the game and while the children are taken
+// down; they are cut here so that nothing reaches the game by then.
 void TForm1::FormDestroy()
 {
     qApp->removeEventFilter(this);
     Timer1->stop();
-    for (TWexArrayBtn* bar : {WexArrayBtn1, WexArrayBtn2, WexArrayBtn3}) {
-        bar->onBtnChange = nullptr;
-        bar->onBtnPaint = nullptr;
-        bar->OnEnter = nullptr;
-        bar->OnLeave = nullptr;
-    }
-    wexmoorlabel->OnMouseEnter = nullptr;
-    wexmoorlabel->OnMouseLeave = nullptr;
-    wexmoorlabel->OnClick = nullptr;
-    PaintBox1->OnFirstPaint = nullptr;
-    PaintBox1->OnRepaint = nullptr;
-    PaintBox1->OnMouseDown = nullptr;
+    for (QObject* child : children())
+        child->disconnect(this);
     delete PaintBox1;
     PaintBox1 = nullptr;
 }

@@ -102,6 +102,25 @@ public:
     // Shows the help window modally, 20 pixels right of and below this window.
     void ShowHelpWindow() override;
 
+    // Pink buttons with a blue outline, green outline when highlighted, light green when down.
+    static constexpr TBtnColors CommandBarColors{0xD0D0FF, 0xD0FFD0, 0xFF0000, 0x00FF00, 0x000000};
+    static constexpr TBtnColors AidColumnColors{0xD0D0FF, 0xD0FFD0, 0xFF0000, 0x00FF00, 0x000000};
+
+    TPrintSlots printSlots;
+    TPagePrinter pagePrinter;
+
+    // Opens a web address in the user's browser; the result is not examined. Tests replace it.
+    std::function<void(const QString& address)> OpenWebAddress;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;  // FormPaint
+    void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+
+private:
+    friend struct TForm1Parts;  // the tests' way to the window's elements
+
     // The window's elements.
     TWexArrayBtn* WexArrayBtn1 = nullptr;  // the command bar
     TBoardView* PaintBox1 = nullptr;       // the board view
@@ -116,26 +135,8 @@ public:
     QPushButton* erasebtn = nullptr;
     QCheckBox* optionsbox = nullptr;
     QPushButton* setupbtn = nullptr;
+    TinfoForm* infoForm = nullptr;         // the help window, created with this window
 
-    // Pink buttons with a blue outline, green outline when highlighted, light green when down.
-    static constexpr TBtnColors CommandBarColors{0xD0D0FF, 0xD0FFD0, 0xFF0000, 0x00FF00, 0x000000};
-    static constexpr TBtnColors AidColumnColors{0xD0D0FF, 0xD0FFD0, 0xFF0000, 0x00FF00, 0x000000};
-
-    TPrintSlots printSlots;
-    TPagePrinter pagePrinter;
-
-    TinfoForm* infoForm = nullptr;  // the help window, created with this window
-
-    // Opens a web address in the user's browser; the result is not examined. Tests replace it.
-    std::function<void(const QString& address)> OpenWebAddress;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;  // FormPaint
-    void showEvent(QShowEvent* event) override;
-    void moveEvent(QMoveEvent* event) override;
-
-private:
     void FormCreate();
     void FormDestroy();
     // Hands a key press to FormKeyDown and its characters to FormKeyPress; true if consumed.

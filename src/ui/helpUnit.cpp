@@ -15,6 +15,8 @@
 #include "ui/LightPalette.h"
 #include "canvas/FontHeight.h"
 #include "canvas/QtColor.h"
+#include "canvas/VclCanvas.h"
+#include "core/MainLayout.h"
 
 namespace {
 
@@ -24,40 +26,9 @@ constexpr TColor HighlightColor = 0xA00000;  // dark blue, merged as pen OR NOT 
 constexpr int RepeatInterval = 500;          // ms between repeated page turns
 constexpr int BoxMargin = 10;                // ClearHelpBox and the highlight keep off it
 
-// T(c * f) for f in hundredths: the exact product truncated toward zero.
-constexpr int Trunc100(int c, int hundredths) { return c * hundredths / 100; }
-
 std::vector<std::string> ProgramHelpLines()
 {
     return {HelpLines.begin(), HelpLines.end()};
-}
-
-int Sign(int v) { return (v > 0) - (v < 0); }
-
-// A line from (x1, y1) up to, not including, (x2, y2). Lines along an axis are filled as
-// rectangles with the pen centred on the line: width 2 covers the pixel row (or column)
-// before the line and the line's own.
-void DrawLineExclusive(QPainter& p, int x1, int y1, int x2, int y2, const QColor& color, int width)
-{
-    if (x1 == x2 && y1 == y2)
-        return;
-    const int w = width < 1 ? 1 : width;
-    const int before = w / 2;
-    if (y1 == y2) {
-        const int left = x2 > x1 ? x1 : x2 + 1;
-        const int right = x2 > x1 ? x2 : x1 + 1;
-        FillRectExact(p, QRect(left, y1 - before, right - left, w), color);
-        return;
-    }
-    if (x1 == x2) {
-        const int top = y2 > y1 ? y1 : y2 + 1;
-        const int bottom = y2 > y1 ? y2 : y1 + 1;
-        FillRectExact(p, QRect(x1 - before, top, w, bottom - top), color);
-        return;
-    }
-    QPen pen(color, w, Qt::SolidLine, Qt::FlatCap);
-    p.setPen(pen);
-    p.drawLine(x1, y1, x2 - Sign(x2 - x1), y2 - Sign(y2 - y1));
 }
 
 }  // namespace
@@ -73,7 +44,7 @@ THelpImageCanvas::~THelpImageCanvas() = default;
 
 void THelpImageCanvas::SetFont(int height, bool bold)
 {
-    font_ = FontOfHeight(QStringLiteral("Arial"), height, bold);
+    font_ = FontOfHeight(ProgramFontFamily, height, bold);
     metrics_ = QFontMetrics(font_);
     ascent_ = metrics_.ascent();
     cellHeight_ = metrics_.height();
@@ -102,7 +73,7 @@ int THelpImageCanvas::CharWidth(unsigned char ch)
 
 void THelpImageCanvas::Line(int x1, int y1, int x2, int y2, TColor color, int width)
 {
-    DrawLineExclusive(*painter_, x1, y1, x2, y2, ToQColor(color), width);
+    LineExclusive(*painter_, QPoint(x1, y1), QPoint(x2, y2), ToQColor(color), width);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -176,9 +147,9 @@ void TinfoForm::FormCreate()
     subTitle = new QLabel(this);
     subTitle->setObjectName(QStringLiteral("subTitle"));
     subTitle->setTextFormat(Qt::PlainText);  // a title is shown as it stands, "<b>" included
-    subTitle->setGeometry(10, 5, 10 * c, Trunc100(c, 60));
-    const int titleFontHeight = Trunc100(c, 50);
-    subTitle->setFont(FontOfHeight(QStringLiteral("Arial"), titleFontHeight, true));
+    subTitle->setGeometry(10, 5, 10 * c, ScaleTrunc(c, 60));
+    const int titleFontHeight = ScaleTrunc(c, 50);
+    subTitle->setFont(FontOfHeight(ProgramFontFamily, titleFontHeight, true));
     QPalette titlePal = subTitle->palette();
     titlePal.setColor(QPalette::WindowText, ToQColor(SubTitleColor));
     subTitle->setPalette(titlePal);
@@ -191,8 +162,8 @@ void TinfoForm::FormCreate()
     pageNrDisplay->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     pageNrDisplay->setLineWidth(1);
     pageNrDisplay->setAlignment(Qt::AlignCenter);
-    pageNrDisplay->setFont(FontOfHeight(QStringLiteral("Arial"), titleFontHeight, true));
-    const int pageNrWidth = Trunc100(c, 75);
+    pageNrDisplay->setFont(FontOfHeight(ProgramFontFamily, titleFontHeight, true));
+    const int pageNrWidth = ScaleTrunc(c, 75);
     pageNrDisplay->setGeometry(helpbox->x() + helpbox->width() - pageNrWidth, 5, pageNrWidth, subTitle->height());
     pageNrDisplay->installEventFilter(this);
 
@@ -201,7 +172,7 @@ void TinfoForm::FormCreate()
     page1Btn->setFocusPolicy(Qt::NoFocus);
     page1Btn->setAutoDefault(false);
     page1Btn->setDefault(false);
-    page1Btn->setFont(FontOfHeight(QStringLiteral("Arial"), titleFontHeight));
+    page1Btn->setFont(FontOfHeight(ProgramFontFamily, titleFontHeight));
     const int side = subTitle->height();
     page1Btn->setGeometry(pageNrDisplay->x() - side - c / 2, 5, side, side);
     connect(page1Btn, &QPushButton::clicked, this, &TinfoForm::page1BtnClick);
@@ -246,11 +217,13 @@ void TinfoForm::helpboxPaint()
         FillRectExact(p, QRect(0, 0, w, h), ToQColor(HelpPageColor));
         // Sunken bevel: black over the top and left edges, light grey over bottom and right.
         const QColor dark = ToQColor(0x000000), light = ToQColor(BevelLight);
+        TPenChain pen(p);
         for (int i = 0; i < 3; ++i) {
-            DrawLineExclusive(p, w - 1 - i, i, i, i, dark, 1);
-            DrawLineExclusive(p, i, i, i, h - 1 - i, dark, 1);
-            DrawLineExclusive(p, i, h - 1 - i, w - 1 - i, h - 1 - i, light, 1);
-            DrawLineExclusive(p, w - 1 - i, h - 1 - i, w - 1 - i, i, light, 1);
+            pen.MoveTo(w - 1 - i, i);
+            pen.LineTo(i, i, dark);
+            pen.LineTo(i, h - 1 - i);
+            pen.LineTo(w - 1 - i, h - 1 - i, light);
+            pen.LineTo(w - 1 - i, i);
         }
     }
     RenderHelpPage();

@@ -56,16 +56,18 @@ public:
         host.resize(400, 300);
         ctrl = new TWexArrayBtn(&host);
         ctrl->move(60, 60);
-        ctrl->onBtnPaint = [this](TWexArrayBtn* sender, int n, TBtnStatus look) {
+        // One log for all events, so that it shows their order.
+        QObject::connect(ctrl, &TWexArrayBtn::BtnPaint, ctrl, [this](TWexArrayBtn* sender, int n, TBtnStatus look) {
             EXPECT_EQ(sender, ctrl);
             log.push_back("paint " + std::to_string(n) + " " + Name(look));
-        };
-        ctrl->onBtnChange = [this](TWexArrayBtn* sender, int n, TBtnStatus status, Qt::MouseButton button) {
-            EXPECT_EQ(sender, ctrl);
-            log.push_back("change " + std::to_string(n) + " " + Name(status) + " " + Name(button));
-        };
-        ctrl->OnEnter = [this](TWexArrayBtn*) { log.push_back("enter"); };
-        ctrl->OnLeave = [this](TWexArrayBtn*) { log.push_back("leave"); };
+        });
+        QObject::connect(ctrl, &TWexArrayBtn::BtnChange, ctrl,
+                         [this](TWexArrayBtn* sender, int n, TBtnStatus status, Qt::MouseButton button) {
+                             EXPECT_EQ(sender, ctrl);
+                             log.push_back("change " + std::to_string(n) + " " + Name(status) + " " + Name(button));
+                         });
+        QObject::connect(ctrl, &TWexArrayBtn::Enter, ctrl, [this] { log.push_back("enter"); });
+        QObject::connect(ctrl, &TWexArrayBtn::Leave, ctrl, [this] { log.push_back("leave"); });
         if (setup)
             setup(*ctrl);
         host.show();
@@ -698,7 +700,7 @@ TEST(WexArrayBtn, BtnEdgeRedrawsEveryButtonAtOnce)
     EXPECT_EQ(rig.Pixel(r.left() + 1, r.top() + 10), Rgb(DefaultBtnColors.UpEdge));
 }
 
-// The owner draws on the control's surface in onBtnPaint: the painter carries the drawing font,
+// The owner draws on the control's surface in its BtnPaint handler: the painter carries the drawing font,
 // the text colour and the face colour as opaque text background; font changes stay.
 TEST(WexArrayBtn, TheOwnerDrawsCaptionsOnTheCanvas)
 {
@@ -707,7 +709,8 @@ TEST(WexArrayBtn, TheOwnerDrawsCaptionsOnTheCanvas)
     TWexArrayBtn& b = *rig.ctrl;
     b.CanvasFont().setPixelSize(11);
     b.setFont(QFont(QStringLiteral("Serif"), 30));  // the control's font does not reach the drawing font
-    b.onBtnPaint = [&](TWexArrayBtn* sender, int n, TBtnStatus look) {
+    QObject::disconnect(&b, &TWexArrayBtn::BtnPaint, nullptr, nullptr);  // the rig's log
+    QObject::connect(&b, &TWexArrayBtn::BtnPaint, &b, [&](TWexArrayBtn* sender, int n, TBtnStatus look) {
         QPainter& p = sender->Canvas();
         ASSERT_TRUE(p.isActive());
         fontSizes.push_back(p.font().pixelSize());
@@ -719,7 +722,7 @@ TEST(WexArrayBtn, TheOwnerDrawsCaptionsOnTheCanvas)
         f.setPixelSize(f.pixelSize() + 1);
         p.setFont(f);
         p.fillRect(QRect(sender->GetBtnRect(n).center(), QSize(3, 3)), Qt::red);
-    };
+    });
     rig.Repaint();
     EXPECT_EQ(fontSizes, (std::vector<int>{11, 12, 13, 14}));
     EXPECT_EQ(b.CanvasFont().pixelSize(), 15);

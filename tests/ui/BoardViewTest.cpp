@@ -2,6 +2,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -385,11 +386,11 @@ TEST(BoardView, FirstPaintRunsOnceThenEveryFullRenderRepaintsTheContents)
 {
     TBoardView view(50, nullptr, Seed);
     std::vector<std::string> calls;
-    view.OnFirstPaint = [&] { calls.push_back("first"); };
-    view.OnRepaint = [&] {
+    QObject::connect(&view, &TBoardView::FirstPaint, &view, [&] { calls.push_back("first"); });
+    QObject::connect(&view, &TBoardView::Repaint, &view, [&] {
         calls.push_back("repaint");
         view.DrawDigit(1, 1, 5, ckGiven);
-    };
+    });
     view.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
     EXPECT_EQ(calls, (std::vector<std::string>{"first", "repaint"}));
@@ -407,12 +408,11 @@ TEST(BoardView, FirstPaintRunsOnceThenEveryFullRenderRepaintsTheContents)
 TEST(BoardView, ACellChangeShowsOnlyThatCell)
 {
     TBoardView view(50, nullptr, Seed);
-    int fullRenders = 0;
-    view.OnRepaint = [&] { ++fullRenders; };
+    QSignalSpy fullRenders(&view, &TBoardView::Repaint);
     view.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
     QCoreApplication::processEvents();
-    ASSERT_EQ(fullRenders, 1);
+    ASSERT_EQ(fullRenders.count(), 1);
 
     PaintSpy spy;
     view.installEventFilter(&spy);
@@ -420,7 +420,7 @@ TEST(BoardView, ACellChangeShowsOnlyThatCell)
     view.DrawCursorFrame(4, 6);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !spy.rects.empty(); }, 2000));
     QCoreApplication::processEvents();
-    EXPECT_EQ(fullRenders, 1);
+    EXPECT_EQ(fullRenders.count(), 1);
     for (const QRect& r : spy.rects)
         EXPECT_TRUE(view.CellRect(4, 6).contains(r)) << r.x() << "," << r.y() << " " << r.width() << "x"
                                                      << r.height();
@@ -436,22 +436,21 @@ TEST(BoardView, ACellChangeShowsOnlyThatCell)
     view.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
     QCoreApplication::processEvents();
-    EXPECT_EQ(fullRenders, 1);
+    EXPECT_EQ(fullRenders.count(), 1);
 }
 
 TEST(BoardView, ReportsMousePressesWithButtonAndPixel)
 {
     TBoardView view(50, nullptr, Seed);
-    std::vector<std::tuple<Qt::MouseButton, int, int>> presses;
-    view.OnMouseDown = [&](Qt::MouseButton b, int x, int y) { presses.emplace_back(b, x, y); };
+    QSignalSpy presses(&view, &TBoardView::MouseDown);
     view.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
     QTest::mouseClick(&view, Qt::RightButton, {}, QPoint(120, 75));
     QTest::mousePress(&view, Qt::LeftButton, {}, QPoint(450, 450));
     QTest::mouseRelease(&view, Qt::LeftButton, {}, QPoint(450, 450));
-    ASSERT_EQ(presses.size(), 2u);
-    EXPECT_EQ(presses[0], std::make_tuple(Qt::RightButton, 120, 75));
-    EXPECT_EQ(presses[1], std::make_tuple(Qt::LeftButton, 450, 450));
+    ASSERT_EQ(presses.count(), 2);
+    EXPECT_EQ(presses[0], (QList<QVariant>{QVariant::fromValue(Qt::RightButton), 120, 75}));
+    EXPECT_EQ(presses[1], (QList<QVariant>{QVariant::fromValue(Qt::LeftButton), 450, 450}));
 }
 
 // ---- The window's drawing around the board ----

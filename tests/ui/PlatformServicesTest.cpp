@@ -24,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "support/Form1Parts.h"
 #include "exchange/PuzzleFile.h"
 #include "exchange/PuzzleText.h"
 #include "ui/PlatformServices.h"
@@ -217,12 +218,12 @@ TEST(PlatformServices, MainWindowCopiesAndPastesThroughTheClipboard)
     const std::string text = PuzzleTextOf(game.Board);
     game.WexArrayBtn1BtnChange(cbClipboard, stDown);
     EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), text);
-    EXPECT_EQ(form.StaticText1->text(), QStringLiteral("puzzle op klembord geplaatst"));
+    EXPECT_EQ(Parts(form).StaticText1->text(), QStringLiteral("puzzle op klembord geplaatst"));
 
     game.Timer1Timer();
     game.WexArrayBtn1BtnChange(cbErase, stDown);
     game.WexArrayBtn1BtnChange(cbClipboard, stDown);
-    EXPECT_EQ(form.StaticText1->text(), QStringLiteral("puzzle geopend van klembord"));
+    EXPECT_EQ(Parts(form).StaticText1->text(), QStringLiteral("puzzle geopend van klembord"));
     EXPECT_EQ(game.Board(1, 1).digit, 5);
     EXPECT_EQ(game.Board(1, 1).kind, ckGiven);
     EXPECT_EQ(game.Board(2, 1).digit, 3);
@@ -243,7 +244,7 @@ TEST(PlatformServices, FirstPaintOpensTheCommandLineFileOrShowsOneErrorBoxLater)
     TForm1 opened(50, good);
     opened.show();  // the board view's first paint opens the file
     EXPECT_EQ(opened.windowTitle(), QStringLiteral("Zifferon : start.sdk"));
-    EXPECT_EQ(opened.StaticText1->text(), QStringLiteral("geopend : start.sdk"));
+    EXPECT_EQ(Parts(opened).StaticText1->text(), QStringLiteral("geopend : start.sdk"));
     EXPECT_EQ(opened.Game().Board(3, 2).digit, 5);
 
     // Qt reads "[*]" in a title as the place of a "modified" mark; a file name keeps it.
@@ -260,8 +261,8 @@ TEST(PlatformServices, FirstPaintOpensTheCommandLineFileOrShowsOneErrorBoxLater)
     TForm1 failed(50, missing);
     failed.show();
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "no box inside the paint";
-    failed.PaintBox1->RedrawBoard();  // later paints do not try again
-    failed.PaintBox1->RedrawBoard();
+    Parts(failed).PaintBox1->RedrawBoard();  // later paints do not try again
+    Parts(failed).PaintBox1->RedrawBoard();
     const std::vector<QString> boxes = ErrorBoxesShownWithin(300);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_TRUE(boxes[0].contains(QString::fromStdString(missing))) << boxes[0].toStdString();

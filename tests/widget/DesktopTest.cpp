@@ -12,6 +12,7 @@
 
 #include <utility>
 
+#include "support/Form1Parts.h"
 #include "ui/BoardView.h"
 #include "ui/QtTranslations.h"
 #include "ui/Unit1.h"
@@ -26,14 +27,14 @@ std::pair<QImage, QImage> GrabWindows()
     TForm1 form(50);
     form.show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(&form));
-    form.infoForm->show();
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(form.infoForm));
+    Parts(form).infoForm->show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(Parts(form).infoForm));
     QImage main = form.grab().toImage();
-    const QImage help = form.infoForm->grab().toImage();
-    form.infoForm->hide();
+    const QImage help = Parts(form).infoForm->grab().toImage();
+    Parts(form).infoForm->hide();
     const qreal ratio = main.devicePixelRatio();
     main.setDevicePixelRatio(1);
-    const QRect board = form.PaintBox1->geometry();
+    const QRect board = Parts(form).PaintBox1->geometry();
     QPainter(&main).fillRect(QRectF(board.topLeft() * ratio, board.size() * ratio), Qt::black);
     return {main, help};
 }

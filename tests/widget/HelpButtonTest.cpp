@@ -10,6 +10,7 @@
 
 #include <functional>
 
+#include "support/Form1Parts.h"
 #include "ui/Unit1.h"
 #include "ui/helpUnit.h"
 
@@ -21,7 +22,7 @@ TEST(HelpButton, OpensTheHelpWindowModallyBesideTheMainWindowAtPageOneAndEscBrin
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     form.move(130, 90);
-    TinfoForm* help = form.infoForm;
+    TinfoForm* help = Parts(form).infoForm;
     ASSERT_NE(help, nullptr);
     // Left on page 3 before, so that page 1 is the window's doing.
     help->TurnPage(1);
@@ -53,7 +54,7 @@ TEST(HelpButton, OpensTheHelpWindowModallyBesideTheMainWindowAtPageOneAndEscBrin
         seen.pos = help->pos();
         seen.page = help->HelpPage();
         seen.number = help->pageNrDisplay->text();
-        seen.button = form.WexArrayBtn1->GetBtnStatus(cbHelp);
+        seen.button = Parts(form).WexArrayBtn1->GetBtnStatus(cbHelp);
         QTest::keyClick(help, Qt::Key_Escape);
     };
     QTimer::singleShot(0, help, lookAndPressEsc);
@@ -69,7 +70,7 @@ TEST(HelpButton, OpensTheHelpWindowModallyBesideTheMainWindowAtPageOneAndEscBrin
     });
     rescue.start();
 
-    const QPoint button = form.WexArrayBtn1->mapTo(&form, form.WexArrayBtn1->GetBtnRect(cbHelp).center());
+    const QPoint button = Parts(form).WexArrayBtn1->mapTo(&form, Parts(form).WexArrayBtn1->GetBtnRect(cbHelp).center());
     QTest::mouseMove(form.windowHandle(), button);
     QTest::mousePress(form.windowHandle(), Qt::LeftButton, {}, button);  // returns when the window has closed
     QTest::mouseRelease(form.windowHandle(), Qt::LeftButton, {}, button);
@@ -86,7 +87,7 @@ TEST(HelpButton, OpensTheHelpWindowModallyBesideTheMainWindowAtPageOneAndEscBrin
     EXPECT_FALSE(rescued) << "Esc did not close the window";
     EXPECT_FALSE(help->isVisible());
     EXPECT_EQ(help->result(), QDialog::Accepted);
-    EXPECT_EQ(form.WexArrayBtn1->GetBtnStatus(cbHelp), stFlat);
+    EXPECT_EQ(Parts(form).WexArrayBtn1->GetBtnStatus(cbHelp), stFlat);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 
     // The button works again: a second press opens the window once more, at page 1.
@@ -98,7 +99,7 @@ TEST(HelpButton, OpensTheHelpWindowModallyBesideTheMainWindowAtPageOneAndEscBrin
     EXPECT_EQ(seen.calls, 1);
     EXPECT_FALSE(rescued);
     EXPECT_EQ(seen.page, 1);
-    EXPECT_EQ(form.WexArrayBtn1->GetBtnStatus(cbHelp), stFlat);
+    EXPECT_EQ(Parts(form).WexArrayBtn1->GetBtnStatus(cbHelp), stFlat);
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "support/Form1Parts.h"
 #include "support/Boards.h"
 #include "ui/BoardView.h"
 #include "canvas/FontHeight.h"
@@ -78,19 +79,19 @@ struct Window {
     }
     void ClickCell(int x, int y)
     {
-        MoveTo(form.PaintBox1, form.PaintBox1->CellRect(x, y).center());
+        MoveTo(Parts(form).PaintBox1, Parts(form).PaintBox1->CellRect(x, y).center());
         Click();
     }
     // Types a puzzle statement in entry mode from (1, 1): a digit for each given cell, a blank
     // (which moves on) for each empty one.
     void TypePuzzle(const std::array<std::string_view, 9>& rows)
     {
-        ClickBtn(form.WexArrayBtn1, cbEnter);
+        ClickBtn(Parts(form).WexArrayBtn1, cbEnter);
         for (const std::string_view row : rows)
             for (const char ch : row)
                 QTest::keyClick(&form, ch == '.' ? ' ' : ch);
     }
-    QString StatusText() const { return form.StaticText1->text(); }
+    QString StatusText() const { return Parts(form).StaticText1->text(); }
     TColor StatusColor() { return form.Status().TextColor(); }
     QImage Shown() { return form.grab().toImage(); }
 
@@ -105,10 +106,10 @@ TEST(MainWindow, StartsWithTheWelcomeTextInBlackOnPaleGreen)
     Window w(50);
     TForm1& form = w.form;
     EXPECT_EQ(form.windowTitle(), QStringLiteral("Zifferon"));
-    EXPECT_EQ(form.StaticText1->text(), QStringLiteral("welkom bij de Zifferon"));
+    EXPECT_EQ(Parts(form).StaticText1->text(), QStringLiteral("welkom bij de Zifferon"));
     EXPECT_EQ(form.Status().TextColor(), 0x000000u);
 
-    const QImage line = form.StaticText1->grab().toImage();
+    const QImage line = Parts(form).StaticText1->grab().toImage();
     // Inside the sunken border the background is $E0FFE0: red E0, green FF, blue E0.
     EXPECT_EQ(Px(line, line.width() - 5, line.height() / 2), qRgb(0xE0, 0xFF, 0xE0) & 0xFFFFFF);
     bool black = false;
@@ -118,12 +119,12 @@ TEST(MainWindow, StartsWithTheWelcomeTextInBlackOnPaleGreen)
     EXPECT_TRUE(black) << "no black text pixel";
 
     for (int n = 0; n < AidBtnCount; ++n)
-        EXPECT_EQ(form.WexArrayBtn2->GetBtnStatus(n), stHidden) << n;
+        EXPECT_EQ(Parts(form).WexArrayBtn2->GetBtnStatus(n), stHidden) << n;
     for (int n = 0; n < CommandBtnCount; ++n)
-        EXPECT_EQ(form.WexArrayBtn1->GetBtnStatus(n), stFlat) << n;
+        EXPECT_EQ(Parts(form).WexArrayBtn1->GetBtnStatus(n), stFlat) << n;
     EXPECT_EQ(w.game().GameState, gsIdle);
-    EXPECT_FALSE(form.Timer1->isActive());
-    EXPECT_EQ(form.Timer1->interval(), 333);
+    EXPECT_FALSE(Parts(form).Timer1->isActive());
+    EXPECT_EQ(Parts(form).Timer1->interval(), 333);
 }
 
 // A long command writes its "please wait" first: the text must be on the screen before the
@@ -133,7 +134,7 @@ TEST(MainWindow, TheStatusLineIsShownAtOnce)
     Window w(50);
     QCoreApplication::processEvents();
     w.form.Status().ShowStatus(scError, "even geduld a.u.b");
-    const QRect line = w.form.StaticText1->geometry();
+    const QRect line = Parts(w.form).StaticText1->geometry();
     const QImage screen = w.form.screen()->grabWindow(w.form.winId()).toImage();
     int red = 0;
     for (int y = line.top(); y <= line.bottom(); ++y)
@@ -170,7 +171,7 @@ TEST_P(MainLayout, EveryElementStandsWhereTheCellSizeSays)
     EXPECT_EQ(form.size(), QSize(t.clientW, t.clientH));
     EXPECT_EQ(form.minimumSize(), form.maximumSize());
 
-    const TWexArrayBtn& bar = *form.WexArrayBtn1;
+    const TWexArrayBtn& bar = *Parts(form).WexArrayBtn1;
     EXPECT_EQ(bar.geometry(), QRect(10, 10, t.cmdBarW, t.cmdBtnH));
     EXPECT_EQ(QSize(bar.BtnWidth(), bar.BtnHeight()), QSize(t.cmdBtnW, t.cmdBtnH));
     EXPECT_EQ(QSize(bar.Rows(), bar.Columns()), QSize(1, 8));
@@ -180,50 +181,50 @@ TEST_P(MainLayout, EveryElementStandsWhereTheCellSizeSays)
     EXPECT_EQ(bar.BtnEdge(), 1);
 
     const QRect board(t.boardLeft, t.boardTop, t.boardSize, t.boardSize);
-    EXPECT_EQ(form.PaintBox1->geometry(), board);
-    EXPECT_EQ(form.StaticText1->geometry(), QRect(t.boardLeft, t.statusTop, t.boardSize, t.statusH));
-    ExpectFontHeight(form.StaticText1->font(), t.statusFont, "status line");
+    EXPECT_EQ(Parts(form).PaintBox1->geometry(), board);
+    EXPECT_EQ(Parts(form).StaticText1->geometry(), QRect(t.boardLeft, t.statusTop, t.boardSize, t.statusH));
+    ExpectFontHeight(Parts(form).StaticText1->font(), t.statusFont, "status line");
 
-    const TWexArrayBtn& aids = *form.WexArrayBtn2;
+    const TWexArrayBtn& aids = *Parts(form).WexArrayBtn2;
     EXPECT_EQ(aids.geometry(), QRect(t.aidLeft, t.boardTop, t.aidBtnW, t.aidH));
     EXPECT_EQ(QSize(aids.BtnWidth(), aids.BtnHeight()), QSize(t.aidBtnW, t.aidBtnH));
     EXPECT_EQ(QSize(aids.Rows(), aids.Columns()), QSize(6, 1));
 
-    const TWexArrayBtn& slotBar = *form.WexArrayBtn3;
+    const TWexArrayBtn& slotBar = *Parts(form).WexArrayBtn3;
     EXPECT_EQ(slotBar.geometry(), QRect(t.aidLeft, t.slotsTop, t.slotsW, t.slotsH));
     EXPECT_EQ(slotBar.geometry().bottom(), board.bottom());
     EXPECT_EQ(slotBar.BtnShape(), bs3D);
     EXPECT_EQ(slotBar.BtnEdge(), 2);
 
-    EXPECT_EQ(form.optionsbox->geometry(), QRect(t.optLeft, t.slotsTop, t.optW, t.optH));
-    ExpectFontHeight(form.optionsbox->font(), t.optFont, "optionsbox");
-    EXPECT_EQ(form.printbtn->geometry(), QRect(t.optLeft, t.printTop, t.printW, t.printH));
-    ExpectFontHeight(form.printbtn->font(), t.printFont, "printbtn");
-    EXPECT_EQ(form.erasebtn->geometry(), QRect(t.optLeft, t.eraseTop, t.printW, t.printH));
-    ExpectFontHeight(form.erasebtn->font(), t.printFont, "erasebtn");
-    EXPECT_EQ(form.setupbtn->geometry(), QRect(t.optLeft, t.setupTop, t.setupW, t.setupH));
-    ExpectFontHeight(form.setupbtn->font(), t.printFont, "setupbtn");
+    EXPECT_EQ(Parts(form).optionsbox->geometry(), QRect(t.optLeft, t.slotsTop, t.optW, t.optH));
+    ExpectFontHeight(Parts(form).optionsbox->font(), t.optFont, "optionsbox");
+    EXPECT_EQ(Parts(form).printbtn->geometry(), QRect(t.optLeft, t.printTop, t.printW, t.printH));
+    ExpectFontHeight(Parts(form).printbtn->font(), t.printFont, "printbtn");
+    EXPECT_EQ(Parts(form).erasebtn->geometry(), QRect(t.optLeft, t.eraseTop, t.printW, t.printH));
+    ExpectFontHeight(Parts(form).erasebtn->font(), t.printFont, "erasebtn");
+    EXPECT_EQ(Parts(form).setupbtn->geometry(), QRect(t.optLeft, t.setupTop, t.setupW, t.setupH));
+    ExpectFontHeight(Parts(form).setupbtn->font(), t.printFont, "setupbtn");
 
     // The right-hand column, measured from its fonts and the logo.
-    const QRect label1 = form.Label1->geometry(), image = form.Image1->geometry();
-    const QRect wexmoor = form.wexmoorlabel->geometry();
-    ExpectFontHeight(form.Label1->font(), t.label1Font, "Label1");
-    EXPECT_EQ(label1.height(), QFontMetrics(form.Label1->font()).height());
-    EXPECT_EQ(label1.width(), QFontMetrics(form.Label1->font()).horizontalAdvance(form.Label1->text()));
+    const QRect label1 = Parts(form).Label1->geometry(), image = Parts(form).Image1->geometry();
+    const QRect wexmoor = Parts(form).wexmoorlabel->geometry();
+    ExpectFontHeight(Parts(form).Label1->font(), t.label1Font, "Label1");
+    EXPECT_EQ(label1.height(), QFontMetrics(Parts(form).Label1->font()).height());
+    EXPECT_EQ(label1.width(), QFontMetrics(Parts(form).Label1->font()).horizontalAdvance(Parts(form).Label1->text()));
     EXPECT_EQ(label1.topLeft(), QPoint(t.aidLeft, t.slotsTop - label1.height() - 10));
     EXPECT_EQ(image, QRect(t.aidLeft, label1.top() - t.imageAboveLabel1, 125, 30));
-    ExpectFontHeight(form.wexmoorlabel->font(), t.wexmoorFont, "wexmoorlabel");
-    EXPECT_TRUE(form.wexmoorlabel->font().underline());
+    ExpectFontHeight(Parts(form).wexmoorlabel->font(), t.wexmoorFont, "wexmoorlabel");
+    EXPECT_TRUE(Parts(form).wexmoorlabel->font().underline());
     EXPECT_EQ(wexmoor.topLeft(), QPoint(t.aidLeft, image.top() + 30 + t.wexmoorGap));
-    EXPECT_EQ(wexmoor.height(), QFontMetrics(form.wexmoorlabel->font()).height());
+    EXPECT_EQ(wexmoor.height(), QFontMetrics(Parts(form).wexmoorlabel->font()).height());
 
     // From the top down without overlap; the print controls right of the slot buttons.
     EXPECT_LT(aids.geometry().bottom(), image.top());
     EXPECT_LT(image.bottom(), wexmoor.top());
     EXPECT_LT(wexmoor.bottom(), label1.top());
     EXPECT_LT(label1.bottom(), slotBar.geometry().top());
-    EXPECT_GT(form.optionsbox->x(), slotBar.geometry().right());
-    EXPECT_LE(form.setupbtn->geometry().right(), form.width());
+    EXPECT_GT(Parts(form).optionsbox->x(), slotBar.geometry().right());
+    EXPECT_LE(Parts(form).setupbtn->geometry().right(), form.width());
 }
 
 INSTANTIATE_TEST_SUITE_P(CellSizes, MainLayout, testing::ValuesIn(LayoutCases),
@@ -233,7 +234,7 @@ TEST(MainWindow, FramesTheBoardAndDrawsTheLogoTransparent)
 {
     Window w(50);
     const QImage shown = w.Shown();
-    const QRect b = w.form.PaintBox1->geometry();
+    const QRect b = Parts(w.form).PaintBox1->geometry();
     const int right = b.x() + b.width(), bottom = b.y() + b.height();
     for (int i = 0; i <= 1; ++i) {
         EXPECT_EQ(Px(shown, b.x() - 2 + i, b.y() + 100), Black) << i;
@@ -243,7 +244,7 @@ TEST(MainWindow, FramesTheBoardAndDrawsTheLogoTransparent)
     }
 
     // The logo's black shows the window's background; its name is written in navy.
-    const QRect logo = w.form.Image1->geometry();
+    const QRect logo = Parts(w.form).Image1->geometry();
     const QRgb face = Px(shown, logo.left() - 3, logo.top());
     EXPECT_EQ(Px(shown, logo.topLeft()), face);
     EXPECT_EQ(Px(shown, logo.right(), logo.bottom()), face);
@@ -288,7 +289,7 @@ TextExtent DarkPixels(TWexArrayBtn* bar, int n)
 TEST(MainWindow, CommandCaptionsStandCentredInOneOrTwoLinesAndTurnBoldUnderThePointer)
 {
     Window w(50);
-    TWexArrayBtn* bar = w.form.WexArrayBtn1;
+    TWexArrayBtn* bar = Parts(w.form).WexArrayBtn1;
     const int h = bar->BtnHeight();
 
     // "zoeken": one line of font height 20, centred both ways.
@@ -326,7 +327,7 @@ TEST(MainWindow, EveryButtonShowsItsHoverTextAndTheRememberedTextComesBack)
 {
     Window w(40);
     for (int n = 0; n < CommandBtnCount; ++n) {
-        w.HoverBtn(w.form.WexArrayBtn1, n);
+        w.HoverBtn(Parts(w.form).WexArrayBtn1, n);
         EXPECT_EQ(w.StatusText(), Q(CommandHoverTexts[n])) << n;
         EXPECT_EQ(w.StatusColor(), 0xB0B0B0u) << n;
     }
@@ -338,7 +339,7 @@ TEST(MainWindow, EveryButtonShowsItsHoverTextAndTheRememberedTextComesBack)
     for (int n = 0; n < AidBtnCount; ++n)
         w.form.ShowBtn(bbAidColumn, n);
     for (int n = 0; n < AidBtnCount; ++n) {
-        w.HoverBtn(w.form.WexArrayBtn2, n);
+        w.HoverBtn(Parts(w.form).WexArrayBtn2, n);
         EXPECT_EQ(w.StatusText(), Q(AidHoverTexts[n])) << n;
         EXPECT_EQ(w.StatusColor(), 0xB0B0B0u) << n;
     }
@@ -349,13 +350,13 @@ TEST(MainWindow, EveryButtonShowsItsHoverTextAndTheRememberedTextComesBack)
 TEST(MainWindow, ClipboardHoverTextSaysPasteOnAnEmptyBoardAndCopyWithADigit)
 {
     Window w(50);
-    w.HoverBtn(w.form.WexArrayBtn1, cbClipboard);
+    w.HoverBtn(Parts(w.form).WexArrayBtn1, cbClipboard);
     EXPECT_EQ(w.StatusText(), QStringLiteral("nieuwe puzzle van klembord plakken"));
 
     w.TypePuzzle({"7........", ".........", ".........", ".........", ".........", ".........", ".........",
                   ".........", "........."});
     ASSERT_EQ(w.game().Board.Digit(1, 1), 7);
-    w.HoverBtn(w.form.WexArrayBtn1, cbClipboard);
+    w.HoverBtn(Parts(w.form).WexArrayBtn1, cbClipboard);
     EXPECT_EQ(w.StatusText(), QStringLiteral("puzzle naar klembord kopiëren"));
 }
 
@@ -363,14 +364,14 @@ TEST(MainWindow, LeavingTheCommandBarEmptiesOnlyAHoverText)
 {
     Window w(50);
     TForm1& form = w.form;
-    const QPoint gap = form.WexArrayBtn1->GetBtnRect(0).topRight() + QPoint(3, 10);  // between buttons 0 and 1
+    const QPoint gap = Parts(form).WexArrayBtn1->GetBtnRect(0).topRight() + QPoint(3, 10);  // between buttons 0 and 1
 
-    w.MoveTo(form.WexArrayBtn1, gap);
+    w.MoveTo(Parts(form).WexArrayBtn1, gap);
     form.Status().ShowStatus(scHover, "iets");
     w.MoveTo(QPoint(2, form.height() - 2));
     EXPECT_EQ(w.StatusText(), QString());
 
-    w.MoveTo(form.WexArrayBtn1, gap);
+    w.MoveTo(Parts(form).WexArrayBtn1, gap);
     form.Status().ShowStatus(scError, "5 komt al voor in rij 3");
     w.MoveTo(QPoint(2, form.height() - 2));
     EXPECT_EQ(w.StatusText(), QStringLiteral("5 komt al voor in rij 3"));
@@ -382,7 +383,7 @@ TEST(MainWindow, WebsiteLabelTurnsRedThenBlueAndOpensTheAddressUnlessAJobIsPendi
     TForm1& form = w.form;
     std::vector<QString> opened;
     form.OpenWebAddress = [&](const QString& address) { opened.push_back(address); };
-    TLinkLabel* label = form.wexmoorlabel;
+    TLinkLabel* label = Parts(form).wexmoorlabel;
     EXPECT_EQ(label->text(), Q(WebsiteHost));
     EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(0, 0, 128));
 
@@ -410,9 +411,9 @@ TEST(MainWindow, SlotButtonsHoldTheBoardAndShowASmallSudokuWhileDown)
 {
     Window w(50);
     TForm1& form = w.form;
-    TWexArrayBtn* slotBar = form.WexArrayBtn3;
+    TWexArrayBtn* slotBar = Parts(form).WexArrayBtn3;
     EXPECT_EQ(slotBar->toolTip(), QStringLiteral("plaats/wis spel op printer pagina"));
-    EXPECT_EQ(form.optionsbox->toolTip(), QStringLiteral("print de opties"));
+    EXPECT_EQ(Parts(form).optionsbox->toolTip(), QStringLiteral("print de opties"));
 
     w.TypePuzzle({"9........", ".........", ".........", ".........", ".........", ".........", ".........",
                   ".........", "........."});
@@ -437,7 +438,7 @@ TEST(MainWindow, SlotButtonsHoldTheBoardAndShowASmallSudokuWhileDown)
             dark += IsDark(Px(image, x, y));
     EXPECT_GT(dark, 3);
 
-    w.MoveTo(form.erasebtn, form.erasebtn->rect().center());
+    w.MoveTo(Parts(form).erasebtn, Parts(form).erasebtn->rect().center());
     w.Click();
     EXPECT_EQ(slotBar->GetBtnStatus(1), stFlat);
     EXPECT_EQ(form.printSlots[2].Digit(1, 1), 0);
@@ -453,12 +454,12 @@ TEST(MainWindow, PrintButtonPrintsTheSlotsThatAreDown)
     const QString pdf = dir.filePath(QStringLiteral("page.pdf"));
     form.pagePrinter.Printer().setOutputFileName(pdf);  // never a real printer in a test
 
-    w.MoveTo(form.printbtn, form.printbtn->rect().center());
+    w.MoveTo(Parts(form).printbtn, Parts(form).printbtn->rect().center());
     w.Click();
     EXPECT_FALSE(QFile::exists(pdf)) << "no slot down, nothing printed";
 
-    w.ClickBtn(form.WexArrayBtn3, 0);
-    w.MoveTo(form.printbtn, form.printbtn->rect().center());
+    w.ClickBtn(Parts(form).WexArrayBtn3, 0);
+    w.MoveTo(Parts(form).printbtn, Parts(form).printbtn->rect().center());
     w.Click();
     EXPECT_EQ(w.StatusText(), QStringLiteral("Sudoku puzzels naar printer gezonden"));
     EXPECT_GT(QFileInfo(pdf).size(), 0);
@@ -470,32 +471,32 @@ TEST(MainWindow, KeysReachTheGameBeforeAFocusedControl)
 {
     Window w(50);
     TForm1& form = w.form;
-    w.ClickBtn(form.WexArrayBtn1, cbEnter);
-    w.MoveTo(form.optionsbox, QPoint(6, form.optionsbox->height() / 2));
+    w.ClickBtn(Parts(form).WexArrayBtn1, cbEnter);
+    w.MoveTo(Parts(form).optionsbox, QPoint(6, Parts(form).optionsbox->height() / 2));
     w.Click();
-    ASSERT_TRUE(form.optionsbox->isChecked());
-    ASSERT_EQ(QApplication::focusWidget(), form.optionsbox);
+    ASSERT_TRUE(Parts(form).optionsbox->isChecked());
+    ASSERT_EQ(QApplication::focusWidget(), Parts(form).optionsbox);
 
-    QTest::keyClicks(form.optionsbox, "53 7");
-    EXPECT_TRUE(form.optionsbox->isChecked()) << "the blank moved the cursor and did not reach the box";
+    QTest::keyClicks(Parts(form).optionsbox, "53 7");
+    EXPECT_TRUE(Parts(form).optionsbox->isChecked()) << "the blank moved the cursor and did not reach the box";
     EXPECT_EQ(RowsOf(w.game().Board)[0], "53.7.....");
     EXPECT_EQ(w.game().CursorX, 5);
 
-    form.printbtn->setFocus();
-    QTest::keyClick(form.printbtn, Qt::Key_Left, Qt::ShiftModifier);
+    Parts(form).printbtn->setFocus();
+    QTest::keyClick(Parts(form).printbtn, Qt::Key_Left, Qt::ShiftModifier);
     QTest::keyClick(&form, Qt::Key_Up, Qt::ControlModifier);
     EXPECT_EQ(w.game().CursorX, 4);
     EXPECT_EQ(w.game().CursorY, 9);
     QTest::keyClick(&form, Qt::Key_Down);
     QTest::keyClick(&form, Qt::Key_Backspace);
     QTest::keyClick(&form, Qt::Key_Backspace);
-    QTest::keyClick(form.optionsbox, Qt::Key_Delete);  // Qt types DEL with it, as X11 does
+    QTest::keyClick(Parts(form).optionsbox, Qt::Key_Delete);  // Qt types DEL with it, as X11 does
     EXPECT_EQ(RowsOf(w.game().Board)[0], "5..7.....");
 
     // While a job is pending the keys go on to the control: the blank ticks the box.
     w.game().TimerJob = tjUndo;
-    QTest::keyClick(form.optionsbox, Qt::Key_Space);
-    EXPECT_FALSE(form.optionsbox->isChecked());
+    QTest::keyClick(Parts(form).optionsbox, Qt::Key_Space);
+    EXPECT_FALSE(Parts(form).optionsbox->isChecked());
     w.game().TimerJob = tjNone;
 }
 
@@ -506,17 +507,17 @@ TEST(MainWindow, AClickOnTheBoardMovesTheCursorFrame)
     w.ClickCell(4, 7);
     EXPECT_EQ(w.game().CursorX, 0) << "idle: clicks are ignored";
 
-    w.ClickBtn(form.WexArrayBtn1, cbEnter);
+    w.ClickBtn(Parts(form).WexArrayBtn1, cbEnter);
     w.ClickCell(4, 7);
     EXPECT_EQ(w.game().CursorX, 4);
     EXPECT_EQ(w.game().CursorY, 7);
-    const QImage surface = form.PaintBox1->Surface();
-    const QRect cell = form.PaintBox1->CellRect(4, 7), first = form.PaintBox1->CellRect(1, 1);
+    const QImage surface = Parts(form).PaintBox1->Surface();
+    const QRect cell = Parts(form).PaintBox1->CellRect(4, 7), first = Parts(form).PaintBox1->CellRect(1, 1);
     EXPECT_EQ(Px(surface, cell.left() + 10, cell.top()), Amber);
     EXPECT_NE(Px(surface, first.left() + 10, first.top()), Amber) << "the frame left (1, 1)";
 
     // The closing grid line counts as the last column and row.
-    w.MoveTo(form.PaintBox1, QPoint(9 * 40, 9 * 40));
+    w.MoveTo(Parts(form).PaintBox1, QPoint(9 * 40, 9 * 40));
     w.Click();
     EXPECT_EQ(w.game().CursorX, 9);
     EXPECT_EQ(w.game().CursorY, 9);
@@ -528,30 +529,30 @@ TEST(MainWindow, SearchingShowsTheAidColumnAndTheCandidates)
     TForm1& form = w.form;
     w.TypePuzzle(EasyPuzzle);
     ASSERT_EQ(RowsOf(w.game().Board), RowsOf(EasyPuzzle));
-    w.ClickBtn(form.WexArrayBtn1, cbSolve);
+    w.ClickBtn(Parts(form).WexArrayBtn1, cbSolve);
     EXPECT_EQ(w.game().GameState, gsSolving);
     for (int n = 0; n < AidBtnCount; ++n)
-        EXPECT_EQ(form.WexArrayBtn2->GetBtnStatus(n), n == abCandidates || n == abUndo ? stFlat : stHidden) << n;
+        EXPECT_EQ(Parts(form).WexArrayBtn2->GetBtnStatus(n), n == abCandidates || n == abUndo ? stFlat : stHidden) << n;
 
-    w.ClickBtn(form.WexArrayBtn2, abCandidates);
+    w.ClickBtn(Parts(form).WexArrayBtn2, abCandidates);
     EXPECT_TRUE(w.game().CandidatesShown);
-    EXPECT_EQ(form.WexArrayBtn2->GetBtnStatus(abHints), stFlat);
-    EXPECT_EQ(form.WexArrayBtn2->GetBtnStatus(abReduce), stFlat);
+    EXPECT_EQ(Parts(form).WexArrayBtn2->GetBtnStatus(abHints), stFlat);
+    EXPECT_EQ(Parts(form).WexArrayBtn2->GetBtnStatus(abReduce), stFlat);
     // Cell (3, 1) is empty and now shows small black digits.
-    const QRect inner = form.PaintBox1->InnerCellRect(3, 1);
+    const QRect inner = Parts(form).PaintBox1->InnerCellRect(3, 1);
     int dark = 0;
     for (int y = inner.top(); y < inner.bottom(); ++y)
         for (int x = inner.left(); x < inner.right(); ++x)
-            dark += IsDark(Px(form.PaintBox1->Surface(), x, y));
+            dark += IsDark(Px(Parts(form).PaintBox1->Surface(), x, y));
     EXPECT_GT(dark, 10);
 
-    w.ClickBtn(form.WexArrayBtn2, abHints);
+    w.ClickBtn(Parts(form).WexArrayBtn2, abHints);
     EXPECT_EQ(w.StatusColor(), 0x00D000u) << w.StatusText().toStdString();
 
     // Pressing the command bar hides the column and blanks the candidates.
-    w.ClickBtn(form.WexArrayBtn1, cbEnter);
+    w.ClickBtn(Parts(form).WexArrayBtn1, cbEnter);
     for (int n = 0; n < AidBtnCount; ++n)
-        EXPECT_EQ(form.WexArrayBtn2->GetBtnStatus(n), stHidden) << n;
+        EXPECT_EQ(Parts(form).WexArrayBtn2->GetBtnStatus(n), stHidden) << n;
     EXPECT_FALSE(w.game().CandidatesShown);
 }
 
@@ -569,7 +570,7 @@ TEST(MainWindow, SolvingByKeysMouseHintsAndUndoEndsInTheSolution)
     for (int i = 0; i < 9; ++i)
         puzzle[i] = rows[i];
     w.TypePuzzle(puzzle);
-    w.ClickBtn(form.WexArrayBtn1, cbSolve);
+    w.ClickBtn(Parts(form).WexArrayBtn1, cbSolve);
 
     // A digit that breaks the rule is refused in red; a fitting one is entered.
     w.ClickCell(3, 1);
@@ -582,22 +583,22 @@ TEST(MainWindow, SolvingByKeysMouseHintsAndUndoEndsInTheSolution)
     EXPECT_EQ(w.StatusText(), QString());
 
     // "zet terug" points the move out, and the next tick takes it back.
-    w.ClickBtn(form.WexArrayBtn2, abUndo);
-    EXPECT_TRUE(form.Timer1->isActive());
+    w.ClickBtn(Parts(form).WexArrayBtn2, abUndo);
+    EXPECT_TRUE(Parts(form).Timer1->isActive());
     EXPECT_TRUE(QTest::qWaitFor([&] { return w.game().Board(3, 1).digit == 0; }, 3000));
 
     // Candidates, hints, one hint filled, then the rest in a timed run.
-    w.ClickBtn(form.WexArrayBtn2, abCandidates);
-    w.ClickBtn(form.WexArrayBtn2, abHints);
-    w.ClickBtn(form.WexArrayBtn2, abFillOne);
+    w.ClickBtn(Parts(form).WexArrayBtn2, abCandidates);
+    w.ClickBtn(Parts(form).WexArrayBtn2, abHints);
+    w.ClickBtn(Parts(form).WexArrayBtn2, abFillOne);
     EXPECT_EQ(CountFilled(w.game().Board), 78);
     // Esc stops the timed run after its first digit; pressed again, it runs to the end.
-    w.ClickBtn(form.WexArrayBtn2, abFillAll);
-    EXPECT_EQ(form.Timer1->interval(), 500);
+    w.ClickBtn(Parts(form).WexArrayBtn2, abFillAll);
+    EXPECT_EQ(Parts(form).Timer1->interval(), 500);
     QTest::keyClick(&form, Qt::Key_Escape);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !form.Timer1->isActive(); }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !Parts(form).Timer1->isActive(); }, 2000));
     EXPECT_EQ(CountFilled(w.game().Board), 79);
-    w.ClickBtn(form.WexArrayBtn2, abFillAll);
+    w.ClickBtn(Parts(form).WexArrayBtn2, abFillAll);
     EXPECT_TRUE(QTest::qWaitFor([&] { return w.game().GameState == gsSolved; }, 5000));
     EXPECT_EQ(RowsOf(w.game().Board), RowsOf(EasySolution));
     EXPECT_EQ(w.StatusText(), QStringLiteral("oplossing gevonden"));
@@ -608,14 +609,14 @@ TEST(MainWindow, TheClipboardButtonComesUpAtTheNextTickAndErasingRetitlesTheWind
 {
     Window w(40);
     TForm1& form = w.form;
-    w.ClickBtn(form.WexArrayBtn1, cbClipboard);
-    EXPECT_EQ(form.WexArrayBtn1->GetBtnStatus(cbClipboard), stDown);
+    w.ClickBtn(Parts(form).WexArrayBtn1, cbClipboard);
+    EXPECT_EQ(Parts(form).WexArrayBtn1->GetBtnStatus(cbClipboard), stDown);
     EXPECT_EQ(w.game().GameState, gsRestored);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return form.WexArrayBtn1->GetBtnStatus(cbClipboard) == stFlat; }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Parts(form).WexArrayBtn1->GetBtnStatus(cbClipboard) == stFlat; }, 2000));
     EXPECT_EQ(w.game().GameState, gsIdle);
-    EXPECT_FALSE(form.Timer1->isActive());
+    EXPECT_FALSE(Parts(form).Timer1->isActive());
 
-    w.ClickBtn(form.WexArrayBtn1, cbErase);
+    w.ClickBtn(Parts(form).WexArrayBtn1, cbErase);
     EXPECT_EQ(form.windowTitle(), QStringLiteral("Zifferon : "));
 }
 

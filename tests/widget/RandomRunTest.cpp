@@ -32,6 +32,7 @@
 #include <sstream>
 #include <string>
 
+#include "support/Form1Parts.h"
 #include "core/MainLayout.h"
 #include "exchange/PuzzleText.h"
 #include "support/Boards.h"
@@ -92,30 +93,30 @@ public:
         }
         case aCommand: {
             const int n = SafeCommands[Below(std::size(SafeCommands))];
-            ClickIn(form_.WexArrayBtn1, form_.WexArrayBtn1->GetBtnRect(n));
+            ClickIn(Parts(form_).WexArrayBtn1, Parts(form_).WexArrayBtn1->GetBtnRect(n));
             return "command " + std::to_string(n);
         }
         case aAid: {
             const int n = Below(AidBtnCount);
-            ClickIn(form_.WexArrayBtn2, form_.WexArrayBtn2->GetBtnRect(n));
+            ClickIn(Parts(form_).WexArrayBtn2, Parts(form_).WexArrayBtn2->GetBtnRect(n));
             return "aid " + std::to_string(n);
         }
         case aBoard: {
             // Anywhere on the board view, its grid lines included.
-            const QPoint p(Below(form_.PaintBox1->width()), Below(form_.PaintBox1->height()));
-            Click(form_.PaintBox1->mapTo(&form_, p), Below(5) == 0 ? Qt::RightButton : Qt::LeftButton);
+            const QPoint p(Below(Parts(form_).PaintBox1->width()), Below(Parts(form_).PaintBox1->height()));
+            Click(Parts(form_).PaintBox1->mapTo(&form_, p), Below(5) == 0 ? Qt::RightButton : Qt::LeftButton);
             return "board " + std::to_string(p.x()) + "," + std::to_string(p.y());
         }
         case aSlot: {
             const int n = Below(SlotBtnCount);
-            ClickIn(form_.WexArrayBtn3, form_.WexArrayBtn3->GetBtnRect(n));
+            ClickIn(Parts(form_).WexArrayBtn3, Parts(form_).WexArrayBtn3->GetBtnRect(n));
             return "slot " + std::to_string(n);
         }
         case aErase:
-            ClickIn(form_.erasebtn, form_.erasebtn->rect());
+            ClickIn(Parts(form_).erasebtn, Parts(form_).erasebtn->rect());
             return "wissen";
         case aOptions:
-            ClickIn(form_.optionsbox, QRect(2, 2, 12, form_.optionsbox->height() - 4));
+            ClickIn(Parts(form_).optionsbox, QRect(2, 2, 12, Parts(form_).optionsbox->height() - 4));
             return "options box";
         case aMove: {
             const QPoint p(Below(form_.width()), Below(form_.height()));
@@ -124,9 +125,9 @@ public:
         }
         case aTick:
             // What the timer does when its interval is up, without waiting for it.
-            if (!form_.Timer1->isActive())
+            if (!Parts(form_).Timer1->isActive())
                 return "no tick";
-            EXPECT_TRUE(QMetaObject::invokeMethod(form_.Timer1, "timeout", Qt::DirectConnection));
+            EXPECT_TRUE(QMetaObject::invokeMethod(Parts(form_).Timer1, "timeout", Qt::DirectConnection));
             return "tick";
         case aClipboard:
             QGuiApplication::clipboard()->setText(QString::fromStdString(ClipboardText()));
@@ -135,12 +136,12 @@ public:
             // A few clicks in a row as a user starting anew: "bord/wissen", a puzzle on the
             // clipboard, "klembord", and "zoeken" once the button is up again. Random events
             // alone seldom get this far.
-            ClickIn(form_.WexArrayBtn1, form_.WexArrayBtn1->GetBtnRect(cbErase));
+            ClickIn(Parts(form_).WexArrayBtn1, Parts(form_).WexArrayBtn1->GetBtnRect(cbErase));
             QGuiApplication::clipboard()->setText(QString::fromStdString(ClipboardText()));
-            ClickIn(form_.WexArrayBtn1, form_.WexArrayBtn1->GetBtnRect(cbClipboard));
-            if (form_.Timer1->isActive())
-                QMetaObject::invokeMethod(form_.Timer1, "timeout", Qt::DirectConnection);
-            ClickIn(form_.WexArrayBtn1, form_.WexArrayBtn1->GetBtnRect(cbSolve));
+            ClickIn(Parts(form_).WexArrayBtn1, Parts(form_).WexArrayBtn1->GetBtnRect(cbClipboard));
+            if (Parts(form_).Timer1->isActive())
+                QMetaObject::invokeMethod(Parts(form_).Timer1, "timeout", Qt::DirectConnection);
+            ClickIn(Parts(form_).WexArrayBtn1, Parts(form_).WexArrayBtn1->GetBtnRect(cbSolve));
             return "fresh puzzle" + (Below(2) ? ", " + FillAll() : std::string());
         case aFillAll:
             return FillAll();
@@ -153,14 +154,14 @@ private:
     // "keuzes tonen" and "aanwijzingen" down, "alle invullen", then up to 40 ticks.
     std::string FillAll()
     {
-        TWexArrayBtn* aids = form_.WexArrayBtn2;
+        TWexArrayBtn* aids = Parts(form_).WexArrayBtn2;
         for (const int n : {abCandidates, abHints})
             if (aids->GetBtnStatus(n) == stFlat)
                 ClickIn(aids, aids->GetBtnRect(n));
         ClickIn(aids, aids->GetBtnRect(abFillAll));
         const int ticks = 1 + Below(40);
-        for (int t = 0; t < ticks && form_.Timer1->isActive(); ++t)
-            QMetaObject::invokeMethod(form_.Timer1, "timeout", Qt::DirectConnection);
+        for (int t = 0; t < ticks && Parts(form_).Timer1->isActive(); ++t)
+            QMetaObject::invokeMethod(Parts(form_).Timer1, "timeout", Qt::DirectConnection);
         return "fill all, " + std::to_string(ticks) + " ticks";
     }
 

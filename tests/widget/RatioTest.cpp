@@ -15,6 +15,7 @@
 
 #include <cmath>
 
+#include "support/Form1Parts.h"
 #include "help/HelpCanvas.h"
 #include "ui/BoardView.h"
 #include "ui/Unit1.h"
@@ -142,7 +143,7 @@ TEST(Ratio, MainWindowGrabShowsTheBoardFrameAndTheButtonsAtKTimesTheirPlaces)
     ASSERT_EQ(shown.size(), form.size() * k);
 
     // The frame right around the board: black on top and left, yellow at bottom and right.
-    const QRect b = form.PaintBox1->geometry();
+    const QRect b = Parts(form).PaintBox1->geometry();
     const int right = b.x() + b.width(), bottom = b.y() + b.height();
     for (int i = 0; i < 2; ++i) {
         EXPECT_TRUE(Logical(shown, k, b.x() - 2 + i, b.y() + 100, Black)) << i;
@@ -154,7 +155,7 @@ TEST(Ratio, MainWindowGrabShowsTheBoardFrameAndTheButtonsAtKTimesTheirPlaces)
     EXPECT_TRUE(Logical(shown, k, b.x(), b.y() + 100, Red));
 
     // The first command button's outline: the blue top edge one pixel below the button's top.
-    const QRect btn = form.WexArrayBtn1->GetBtnRect(0).translated(form.WexArrayBtn1->pos());
+    const QRect btn = Parts(form).WexArrayBtn1->GetBtnRect(0).translated(Parts(form).WexArrayBtn1->pos());
     const int middle = btn.x() + btn.width() / 2;
     EXPECT_TRUE(Logical(shown, k, middle, btn.y() + 1, Blue));
     EXPECT_FALSE(Logical(shown, k, middle, btn.y(), Blue));
@@ -192,28 +193,28 @@ TEST(Screens, MovingToAScreenOfAnotherRatioDrawsTheWindowAgain)
     form.Game().Board(2, 3) = {7, ckGiven};
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-    ASSERT_EQ(form.PaintBox1->Ratio(), k1);
+    ASSERT_EQ(Parts(form).PaintBox1->Ratio(), k1);
 
     form.windowHandle()->setScreen(screens[1]);
     form.move(screens[1]->geometry().topLeft() + QPoint(20, 20));
     QTRY_COMPARE(form.devicePixelRatioF(), qreal(k2));
     const QImage shown = form.grab().toImage();
-    EXPECT_EQ(form.PaintBox1->Ratio(), k2);
-    EXPECT_EQ(form.PaintBox1->Surface().size(), QSize(451 * k2, 451 * k2));
-    EXPECT_EQ(form.Image1->pixmap().devicePixelRatio(), k2) << "the logo";
+    EXPECT_EQ(Parts(form).PaintBox1->Ratio(), k2);
+    EXPECT_EQ(Parts(form).PaintBox1->Surface().size(), QSize(451 * k2, 451 * k2));
+    EXPECT_EQ(Parts(form).Image1->pixmap().devicePixelRatio(), k2) << "the logo";
     ASSERT_EQ(shown.size(), form.size() * k2);
-    const QRect b = form.PaintBox1->geometry();
+    const QRect b = Parts(form).PaintBox1->geometry();
     for (int line : {0, 150, 300, 450})
         EXPECT_TRUE(Logical(shown, k2, b.x() + line, b.y() + 25, Red)) << line;
     // The board's contents came back: the given 7 in dark red.
-    const QRect inner = form.PaintBox1->InnerCellRect(2, 3).translated(b.topLeft());
+    const QRect inner = Parts(form).PaintBox1->InnerCellRect(2, 3).translated(b.topLeft());
     int red = 0;
     for (int y = inner.top() * k2; y < (inner.top() + inner.height()) * k2; ++y)
         for (int x = inner.left() * k2; x < (inner.left() + inner.width()) * k2; ++x)
             red += Px(shown, x, y) == Rgb(0x0000D0);
     EXPECT_GT(red, 20 * k2 * k2);
     // The command bar too: the first button's blue outline.
-    const QRect btn = form.WexArrayBtn1->GetBtnRect(0).translated(form.WexArrayBtn1->pos());
+    const QRect btn = Parts(form).WexArrayBtn1->GetBtnRect(0).translated(Parts(form).WexArrayBtn1->pos());
     EXPECT_TRUE(Logical(shown, k2, btn.x() + btn.width() / 2, btn.y() + 1, Blue));
 }
 

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/Form1Parts.h"
 #include "exchange/PuzzleText.h"
 #include "support/Boards.h"
 #include "ui/KeyMap.h"
@@ -56,8 +57,8 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     }
     void Ctrl(Qt::Key key) { QTest::keyClick(&form, key, Qt::ControlModifier); }
-    TBtnStatus Command(int n) const { return form.WexArrayBtn1->GetBtnStatus(n); }
-    std::string StatusText() const { return form.StaticText1->text().toStdString(); }
+    TBtnStatus Command(int n) const { return Parts(form).WexArrayBtn1->GetBtnStatus(n); }
+    std::string StatusText() const { return Parts(form).StaticText1->text().toStdString(); }
     void WaitForClipboardButtonUp()
     {
         EXPECT_TRUE(QTest::qWaitFor([&] { return Command(cbClipboard) == stFlat; }, 2000));
@@ -101,7 +102,7 @@ TEST_F(ShortcutsWindow, CtrlVPastesOntoAnEmptyBoardOnly)
 
     Ctrl(Qt::Key_V);
     EXPECT_EQ(StatusText(), "bord is niet leeg");
-    EXPECT_EQ(form.StaticText1->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    EXPECT_EQ(Parts(form).StaticText1->palette().color(QPalette::WindowText), QColor(255, 0, 0));
     EXPECT_EQ(Command(cbClipboard), stFlat);
     EXPECT_EQ(game.GameState, gsIdle);
 }
@@ -112,7 +113,7 @@ TEST_F(ShortcutsWindow, CtrlZActsAsZetTerugWhereThatButtonIsShown)
     Ctrl(Qt::Key_Z);  // idle: the button is hidden
     EXPECT_EQ(game.TimerJob, tjNone);
 
-    form.WexArrayBtn1->ClickBtn(cbSolve);
+    Parts(form).WexArrayBtn1->ClickBtn(cbSolve);
     game.MoveCursor(3, 1);
     QTest::keyClick(&form, '4');
     game.MoveCursor(9, 9);
