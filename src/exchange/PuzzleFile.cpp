@@ -289,8 +289,9 @@ TPuzzleFileWrite WritePuzzleFile(const fs::path& path, const TPuzzleFileRecord& 
     if (targetExists) {
         // Owner and group as far as we may set them (a group of our own, or any as root), then
         // the permission bits, which a change of owner may have cleared.
-        if (::fchown(fd, old.st_uid, old.st_gid) != 0)
-            (void)::fchown(fd, static_cast<uid_t>(-1), old.st_gid);
+        if (::fchown(fd, old.st_uid, old.st_gid) != 0 && ::fchown(fd, static_cast<uid_t>(-1), old.st_gid) != 0) {
+            // Neither may be set: the file gets the writer's owner and group, as a new one would.
+        }
         (void)::fchmod(fd, old.st_mode & 07777);
     }
     const char* failed = nullptr;
