@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One press of "reductie" (ReduceHouses + ReduceInteractions) on three boards, the program's
 // reduction against the literal exhaustive one, in the same run. Prints the median times
 // and their ratio at the end, and checks that the program's press allocates nothing.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as a .sdk file: the reader must not crash, and a record it accepts must put only
 // digits 0..9 and the kinds given/entered on the board.
 

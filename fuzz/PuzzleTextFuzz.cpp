@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as clipboard text: the paste must not crash, must change the board only when it
 // succeeds, and a pasted board must hold digits 0..9 with no digit twice in a house and
 // survive a copy and a paste unchanged.

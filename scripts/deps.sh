@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian 12 packages that building, running and testing Zifferon need, when
 # they are missing. Uses apt-get as root, sudo apt-get otherwise.
 # deps.sh --only PACKAGE...: the same for just the packages named (used by fuzz.sh).

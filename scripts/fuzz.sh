@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # fuzz.sh [SECONDS]: builds the libFuzzer targets of the two puzzle readers (the .sdk record and
 # the clipboard text) with clang, AddressSanitizer and UndefinedBehaviorSanitizer, and runs each
 # for SECONDS (default 60). Installs clang and its runtime when they are missing.

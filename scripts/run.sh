@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds Zifferon (Release) and starts it; an optional first argument names a .sdk file.
 # Without a display it starts the program on a virtual one, saves a screenshot and says where.
 set -euo pipefail

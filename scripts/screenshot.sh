@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # screenshot.sh OUTPUT.png PROGRAM [ARGS...]: run inside an X display; starts the program,
 # waits for its window, saves a picture of it and closes the program.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # screenshots.sh [PROGRAM]: makes the pictures in docs/ from the real program, run (built here
 # in Release when none is given) on a virtual 1024 x 768 screen and driven with xdotool:
 #

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds Zifferon and runs the whole test suite: the unit and widget tests once more with
 # AddressSanitizer and UndefinedBehaviorSanitizer (leaks included), then every test of a
 # normal build, the end-to-end tests on a virtual display among them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // zifferon_helpc OUTPUT.cpp SOURCE.txt...: turns the help source into the C++ file that
 // holds the stored help lines. Reports every error of the source and writes nothing then.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // zifferon_helpview [--cell 40|50|60] [--grab DIR]: shows the help window as the program
 // does; with --grab, saves each page as DIR/help-c<cell>-p<page>.png and ends.
 

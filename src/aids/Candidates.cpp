@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "aids/Candidates.h"
 
 void ComputeCandidates(const TBoard& board, TCandidateSets& sets)

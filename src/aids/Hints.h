@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The hint finder: the next thing the solver should know, read from the candidate sets.
 

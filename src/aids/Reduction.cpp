@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Candidate reduction.
 //
 // Houses. A house is nine positions with candidate sets; an assignment gives each position

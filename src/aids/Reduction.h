@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Candidate reduction: narrows the Candidates table of a TCandidateSets beyond the plain
 // row/column/group rule, in two stages that one press of "reductie" runs once each:

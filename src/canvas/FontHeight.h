@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Font heights in this program are heights of the whole character cell (ascent + descent).
 // Qt sizes fonts by their em and rounds ascent and descent separately, so not every cell

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Colours of the program are written $00BBGGRR; Qt wants red, green and blue.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Canvas-style drawing on a QPainter, as the program's drawing code is written: lines that
 // leave out their end point and continue from the pen position, and text placed by the

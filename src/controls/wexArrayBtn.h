@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TWexArrayBtn: a grid of up to 48 buttons in one rectangle that tracks them itself.
 //

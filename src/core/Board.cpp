@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/Board.h"
 
 int CheckDigit(const TBoard& board, int x, int y, int d)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The states of a button in a button array, shared by the control that draws them and the
 // game that reacts to them.

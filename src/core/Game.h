@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game: its mode, the commands of the command bar and the solving-aid column, digit
 // entry, the move history's undo, the hints, and the keys, clicks and timer ticks that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keys, clicks on the board and timer ticks, turned into moves of the cursor and the
 // game's commands.
 

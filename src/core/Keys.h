@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Virtual key codes of the keys the board reacts to in key-down events. Space and the
 // digits arrive as characters in key-press events instead.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where everything in the main window goes. The window has no design-time positions: every
 // element, font height and the client size follow from one number, the cell size c (40, 50

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/MoveHistory.h"
 
 void TMoveHistory::RecordMove(int x, int y, int d)

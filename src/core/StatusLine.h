@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The status line under the board: one text in one of five colours, with the last
 // non-hover text remembered so that it can come back after a hover text.

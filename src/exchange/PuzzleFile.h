@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The .sdk puzzle file: a fixed 162-byte image of the board, and the code that reads and
 // writes it. Plain standard C++; the dialogs that choose the file belong to the window.

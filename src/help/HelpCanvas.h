@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What drawing the help rows needs of a surface. The help window implements it on its help
 // box; the tests record the calls.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Drawing help lines: the title line of a page becomes the window's subtitle, every body row
 // is laid out by a small backslash markup, one character at a time at the pen position.

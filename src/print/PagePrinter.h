@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's printer: the QPrinter that "printer setup" chooses and "druk af" prints the
 // page on. The main window owns one and passes in what its print controls show.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Drawing the printer page with a QPainter on any paint device: a QPrinter when printing, a
 // QImage in the tests. Positions are device pixels of the printable area, with its top-left

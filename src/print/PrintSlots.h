@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The printer page: two slots that each keep the digits of one puzzle, what the slot
 // buttons and "wissen" do to them, and the candidates printed in a slot's empty cells.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The board view (the main window's PaintBox1): the 9 x 9 board with its textured
 // background, digits, candidates and the cursor frame.

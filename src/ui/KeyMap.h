@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Key events of Qt in the terms the game's key handlers take: a virtual key code for the
 // key-down handler and plain characters for the key-press handler.

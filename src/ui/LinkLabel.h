@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A label with the events of a classic label control: the pointer entering and leaving it,
 // and a click (a left press and release on the label).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The maker's logo shown above the website label: a picture of 125 x 30 pixels drawn in
 // code, with black as its transparent colour (the pixmap carries the matching mask).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The platform's side of the puzzle exchange: the file dialogs for .sdk files, the error box,
 // and the clipboard's plain text. The main window's host operations forward to these.

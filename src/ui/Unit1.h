@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TForm1, the main window: the command bar, the board, the status line, the solving-aid
 // column, the print controls, the logo and the website link. It owns the game and is the

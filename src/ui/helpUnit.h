@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The help window: the program's help text one page of 25 lines at a time. The title line of
 // a page goes to the subtitle, the 24 body rows are drawn in the help box; pages turn by a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Boards for the reduction's tests and benchmarks, in the row notation of support/Boards.h.
 

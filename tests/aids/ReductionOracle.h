@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The candidate reduction done the slow, literal way: every house searched by walking all
 // of its complete assignments one by one (up to 9! = 362,880 of them), the interactions

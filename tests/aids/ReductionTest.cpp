@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The candidate reduction. The behaviour tests run against both implementations, the
 // program's (TReduction) and the literal exhaustive one (TReductionOracle); the
 // differential tests then compare the two on large numbers of random houses and boards.

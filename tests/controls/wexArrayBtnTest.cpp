@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The button array under real Qt mouse routing: the pointer is driven through the top-level
 // window, so enter, leave and the mouse grab of a held button behave as on a desktop.
 

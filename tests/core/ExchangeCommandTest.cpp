@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The file and clipboard commands of the command bar, and the file named on the command line,
 // run through the game against a recording host and real files in a fresh folder.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The commands of the command bar and the solving-aid column, and digit entry.
 
 #include "support/GameFixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keys, clicks and ticks: cursor movement, and what each state lets through.
 
 #include "support/GameFixture.h"

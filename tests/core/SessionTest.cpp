@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One whole game, driven only through the keys, the ticks and the two button arrays.
 
 #include "support/GameFixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Taking moves back: hinted moves go at once, the last typed one after a tick.
 
 #include "support/GameFixture.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """close_window.py WINDOW_ID: asks an X window to close as a window manager's close box does,
 by sending it the WM_DELETE_WINDOW client message. Uses only libX11 through ctypes."""
 import ctypes

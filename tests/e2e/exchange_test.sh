@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Puzzles into and out of the real program: a .sdk file named on the command line, a file
 # that is not there, and the X clipboard filled and read by xclip, another program.
 E2E_SCRIPT=$0

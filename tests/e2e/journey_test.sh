@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A new user's first session with the real program, step by step, each step checked by what a
 # person would see: the title, the colour of the status line, the digits in their cells, the
 # bytes of the saved file, the clipboard's text and the printed page.

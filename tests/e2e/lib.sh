@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Helpers for end-to-end tests: the real program on a virtual X display, driven by xdotool
 # and looked at through screenshots. Source this file; call e2e_enter_display first.
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # play_test.sh PROGRAM WIDTH HEIGHT CELLSIZE CLIENTSIZE: on a screen of WIDTH x HEIGHT the
 # window has the cell size and client size given, centred on the screen. A puzzle typed after
 # clicking "opgave/invoeren" shows its given digits; "zoeken" brings the aid column; a digit

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # random_test.sh PROGRAM [EVENTS [SEED]]: a seeded run of random keys and clicks on the real
 # program through the X server, on every control that stays inside the window (not "openen",
 # "bewaren", "help/info", "druk af", "printer setup" or the website link). Afterwards the

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real program starts on a 1024 x 768 screen, shows its window titled "Zifferon" at the
 # client size of cell size 50, and the welcome text on the pale green status line.
 E2E_SCRIPT=$0

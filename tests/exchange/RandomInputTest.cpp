@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Both readers on many seeded random inputs, checked against a plain model of the format.
 
 #include <gtest/gtest.h>

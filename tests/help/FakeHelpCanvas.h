@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A help canvas that records what is drawn: every character with the font and background
 // in force, and every line. Character widths are 10 pixels, except a few chosen ones.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Checks on the program's own help text, as stored.
 
 #include <gtest/gtest.h>

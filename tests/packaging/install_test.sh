@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # install_test.sh BUILD_DIR: installs the build into a scratch folder and checks what a desktop
 # needs to offer Zifferon in its menu, in a software centre and as the opener of *.sdk files,
 # and the manual pages; then builds the Debian package and checks its contents, dependencies

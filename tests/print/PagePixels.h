@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Looking at a printed page pixel by pixel. Pages are drawn without antialiasing (and PDFs
 // rendered the same way), so every pixel has exactly the colour of what covers it.

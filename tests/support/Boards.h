@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Boards for tests, written as nine row strings of nine characters: a digit, or "." for an
 // empty cell. Every digit gets the kind given.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A game on a recording host, with the button arrays acting as the main window sets them
 // up: pressing a button changes its status, releases the down buttons of its radio group

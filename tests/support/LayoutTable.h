@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window's layout values for the three cell sizes, as published with the layout
 // rules; the layout arithmetic and the real window are both checked against this one table.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A host that draws nothing and remembers everything the game asked of it, so a test can
 // read back the calls in order and the state they leave behind: the status line, beeps,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The platform's side of the puzzle exchange on Qt's offscreen platform: the file dialogs, the
 // error box, the clipboard, and the main window's forwards to them.
 

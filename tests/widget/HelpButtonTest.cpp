@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "help/info" on the main window: the help window comes up modally at page 1, 20 pixels right
 // of and below the main window, and Esc closes it and brings the help button up again.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window as a whole: where every element stands for the three cell sizes, what the
 // button arrays write and say, and the game played through the window's own events.
 

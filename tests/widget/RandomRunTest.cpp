@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A long seeded run of random keys, clicks, pointer moves, timer ticks and clipboard texts on a
 // real main window, with the game's invariants checked after every single event:
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs the widget tests inside one QApplication on Qt's offscreen platform, at a device
 // pixel ratio of 1 so that pixel checks mean what they say, or at the ratio named by
 // ZIFFERON_TEST_RATIO (e.g. 2), as a desktop with display scaling would give.
