@@ -13,28 +13,12 @@
 #include <new>
 #include <string>
 
+#include "AllocationCounter.h"
 #include "aids/Reduction.h"
 #include "aids/ReductionBoards.h"
 #include "aids/ReductionOracle.h"
 #include "support/Boards.h"
 
-// Every allocation of the program is counted, so a press can show that it made none.
-namespace {
-long allocationCount = 0;
-}
-
-void* operator new(std::size_t size)
-{
-    ++allocationCount;
-    if (void* p = std::malloc(size != 0 ? size : 1))
-        return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return operator new(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -56,7 +40,7 @@ void Press(benchmark::State& state, const TBoard& board)
     TCandidateSets start;
     ComputeCandidates(board, start);
     TCandidateSets sets;
-    const long allocationsBefore = allocationCount;
+    const long allocationsBefore = AllocationCount();
     for (auto _ : state) {
         sets = start;
         Houses(sets);
@@ -64,7 +48,7 @@ void Press(benchmark::State& state, const TBoard& board)
         benchmark::DoNotOptimize(sets);
         benchmark::ClobberMemory();
     }
-    const long allocations = allocationCount - allocationsBefore;
+    const long allocations = AllocationCount() - allocationsBefore;
     if (allocations != 0)
         state.SkipWithError("the press allocated memory");
 }

@@ -24,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "AllocationCounter.h"
 #include "aids/FamousPuzzles.h"
 #include "aids/Solver.h"
 
@@ -31,22 +32,6 @@
 #include <qqwing.hpp>
 #endif
 
-namespace {
-long allocationCount = 0;
-}
-
-void* operator new(std::size_t size)
-{
-    ++allocationCount;
-    if (void* p = std::malloc(size != 0 ? size : 1))
-        return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return operator new(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -119,11 +104,11 @@ void Check(benchmark::State& state, TCount count, const TPuzzles* puzzles, bool 
     long allocations = 0;
     for (auto _ : state) {
         for (std::size_t i = 0; i < n; ++i) {
-            const long before = allocationCount;
+            const long before = AllocationCount();
             const auto t0 = std::chrono::steady_clock::now();
             const int solutions = count((*puzzles)[i]);
             const auto t1 = std::chrono::steady_clock::now();
-            allocations += allocationCount - before;
+            allocations += AllocationCount() - before;
             fastest[i] = std::min(fastest[i], std::chrono::duration<double, std::micro>(t1 - t0).count());
             if (solutions != answer[i]) {
                 state.SkipWithError("the solvers disagree");

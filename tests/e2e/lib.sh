@@ -11,7 +11,8 @@ e2e_enter_display() {
     shift 2
     if [ -z "${ZIFFERON_E2E_INNER:-}" ]; then
         export ZIFFERON_E2E_INNER=1
-        exec xvfb-run -a -s "-screen 0 ${width}x${height}x24 -nolisten tcp" bash "$E2E_SCRIPT" "$@"
+        # A random first display number keeps test runs of several checkouts at once apart.
+        exec xvfb-run -a -n $((100 + RANDOM % 800)) -s "-screen 0 ${width}x${height}x24 -nolisten tcp" bash "$E2E_SCRIPT" "$@"
     fi
     E2E_WORK=$(mktemp -d)
     export XDG_RUNTIME_DIR="$E2E_WORK/xdg"
