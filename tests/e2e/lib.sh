@@ -11,9 +11,24 @@ e2e_enter_display() {
     shift 2
     if [ -z "${ZIFFERON_E2E_INNER:-}" ]; then
         export ZIFFERON_E2E_INNER=1
-        # A random first display number keeps test runs of several checkouts at once apart.
-        exec xvfb-run -a -n $((100 + RANDOM % 800)) -s "-screen 0 ${width}x${height}x24 -nolisten tcp" bash "$E2E_SCRIPT" "$@"
+        # A random first display number keeps test runs of several checkouts at once apart. A
+        # server that never answers (exit 75 from the inner run) is tried again on another.
+        local attempt rc
+        for attempt in 1 2 3; do
+            rc=0
+            xvfb-run -a -n $((100 + RANDOM % 800)) -s "-screen 0 ${width}x${height}x24 -nolisten tcp" \
+                bash "$E2E_SCRIPT" "$@" || rc=$?
+            [ "$rc" -eq 75 ] || exit "$rc"
+            echo "the virtual X display did not answer (try $attempt); starting another" >&2
+        done
+        exit 1
     fi
+    local i
+    for i in $(seq 1 50); do
+        xdotool getdisplaygeometry >/dev/null 2>&1 && break
+        sleep 0.1
+    done
+    xdotool getdisplaygeometry >/dev/null 2>&1 || exit 75
     E2E_WORK=$(mktemp -d)
     export XDG_RUNTIME_DIR="$E2E_WORK/xdg"
     mkdir -m 700 "$XDG_RUNTIME_DIR"
