@@ -7,21 +7,64 @@
 #include <optional>
 #include <string>
 
+void TGame::SetCellSize(int cellSize)
+{
+    assert(cellSize > 0);
+    cellSize_ = cellSize;
+}
+
+void TGame::SetPuzzleFileCalls(const TSaveCalls& calls)
+{
+    puzzleFileCalls_ = calls;
+}
+
+void TGame::PressPastingLeniently(const std::function<void()>& press)
+{
+    struct TStrictAgain {
+        bool& flag;
+        ~TStrictAgain() { flag = false; }
+    } strictAgain{pasteLeniently_};
+    pasteLeniently_ = true;
+    press();
+}
+
+void TGame::SetGameState(TGameState state)
+{
+    assert(state != gsSolved || CountFilled(board_) == 81);
+    gameState_ = state;
+}
+
+void TGame::SetAidsShown(bool candidates, bool hints)
+{
+    assert(!hints || candidates);
+    candidatesShown_ = candidates;
+    hintsShown_ = hints;
+}
+
+bool TGame::Consistent() const
+{
+    const bool cursorPlaced = cursorX_ >= 1 && cursorX_ <= 9 && cursorY_ >= 1 && cursorY_ <= 9;
+    const bool cursorUnplaced = cursorX_ == 0 && cursorY_ == 0;
+    return (!hintsShown_ || candidatesShown_) && (gameState_ != gsSolved || CountFilled(board_) == 81) &&
+           (cursorPlaced || cursorUnplaced);
+}
+
 void TGame::Start()
 {
     host_.SetTimerInterval(TimerStartInterval);
-    GameState = gsIdle;
+    SetGameState(gsIdle);
     for (int n = abCandidates; n <= abUndo; ++n)
         host_.HideBtn(bbAidColumn, n);
-    Status.ShowStatus(scInfo, "welkom bij de Zifferon");
+    status_.ShowStatus(scInfo, "welkom bij de Zifferon");
 }
 
 // Every event of the command bar first empties the status line and switches the aids off;
 // only a button going down carries out its command.
 void TGame::WexArrayBtn1BtnChange(int button, TBtnStatus status)
 {
-    Status.ShowStatus(scInfo, "");
-    if (GameState == gsSolving || GameState == gsSolved)
+    const TCheckOnExit check(*this);
+    status_.ShowStatus(scInfo, "");
+    if (gameState_ == gsSolving || gameState_ == gsSolved)
         LeaveAids();
     if (status != stDown)
         return;
@@ -37,14 +80,14 @@ void TGame::WexArrayBtn1BtnChange(int button, TBtnStatus status)
         break;
     case cbErase:
         EraseBoard();
-        GameState = gsIdle;
+        SetGameState(gsIdle);
         break;
     case cbEnter:
         StartEntering();
         break;
     case cbRestore:
         RestorePuzzle();
-        GameState = gsRestored;
+        SetGameState(gsRestored);
         break;
     case cbSolve:
         StartSolving();
@@ -60,21 +103,20 @@ void TGame::WexArrayBtn1BtnChange(int button, TBtnStatus status)
 
 void TGame::WexArrayBtn2BtnChange(int button, TBtnStatus status)
 {
+    const TCheckOnExit check(*this);
     const bool down = status == stDown;
     switch (button) {
     case abCandidates:
         if (down) {
             host_.ShowBtn(bbAidColumn, abHints);
             host_.ShowBtn(bbAidColumn, abReduce);
-            CandidatesShown = true;
-            HintsShown = false;
-            ComputeCandidates(Board, Sets);
+            SetAidsShown(true, false);
+            ComputeCandidates(board_, sets_);
             DrawAllCandidates();
         } else {
             for (int n = abHints; n <= abReduce; ++n)
                 host_.HideBtn(bbAidColumn, n);
-            CandidatesShown = false;
-            HintsShown = false;
+            SetAidsShown(false, false);
             HideAllCandidates();
         }
         break;
@@ -82,25 +124,25 @@ void TGame::WexArrayBtn2BtnChange(int button, TBtnStatus status)
         if (down) {
             host_.ShowBtn(bbAidColumn, abFillOne);
             host_.ShowBtn(bbAidColumn, abFillAll);
-            HintsShown = true;
+            SetAidsShown(candidatesShown_, true);
             UpdateHints();
         } else {
             host_.HideBtn(bbAidColumn, abFillOne);
             host_.HideBtn(bbAidColumn, abFillAll);
-            HintsShown = false;
-            Status.ClearStatusText();
+            SetAidsShown(candidatesShown_, false);
+            status_.ClearStatusText();
         }
         break;
     case abFillOne:
         if (down) {
-            TimerJob = tjFillHints;
+            timerJob_ = tjFillHints;
             FillHint(true);
         }
         break;
     case abFillAll:
         if (down) {
             host_.SetTimerInterval(TimerFillInterval);
-            TimerJob = tjFillHints;
+            timerJob_ = tjFillHints;
             FillHint(false);
         }
         break;
@@ -119,26 +161,26 @@ void TGame::WexArrayBtn2BtnChange(int button, TBtnStatus status)
 
 void TGame::EnterGivenDigit(int d)
 {
-    const int x = CursorX, y = CursorY;
-    DigitPlaced = false;
-    TCell& cell = Board(x, y);
+    const int x = cursorX_, y = cursorY_;
+    digitPlaced_ = false;
+    TCell& cell = board_(x, y);
     if (d != 0) {
-        if (CheckDigit(Board, x, y, d) != 0) {
+        if (CheckDigit(board_, x, y, d) != 0) {
             host_.Beep();
             return;
         }
         cell.kind = ckGiven;
     }
-    DigitPlaced = true;
+    digitPlaced_ = true;
     cell.digit = static_cast<std::uint8_t>(d);
     host_.DrawDigit(x, y, d, ckGiven);
 }
 
 void TGame::EnterSolvingDigit(int d)
 {
-    const int x = CursorX, y = CursorY;
-    DigitPlaced = false;
-    TCell& cell = Board(x, y);
+    const int x = cursorX_, y = cursorY_;
+    digitPlaced_ = false;
+    TCell& cell = board_(x, y);
     if (cell.digit != 0 && (cell.kind == ckGiven || cell.kind == ckHinted)) {
         host_.Beep();
         return;
@@ -147,7 +189,7 @@ void TGame::EnterSolvingDigit(int d)
         host_.Beep();
         return;
     }
-    const int house = CheckDigit(Board, x, y, d);
+    const int house = CheckDigit(board_, x, y, d);
     if (house != 0) {
         std::string text = std::to_string(d) + " komt al voor in ";
         if (house == 1)
@@ -156,19 +198,19 @@ void TGame::EnterSolvingDigit(int d)
             text += "kolom " + std::to_string(x);
         else  // two blanks, "in  groep": deliberate, the message has always read so; keep it
             text += " groep " + std::to_string(GroupOf(x, y));
-        Status.ShowStatus(scError, text);
+        status_.ShowStatus(scError, text);
         host_.Beep();
         return;
     }
-    Status.ClearStatusText();
-    const TCellKind kind = TimerJob == tjFillHints ? ckHinted : ckEntered;
+    status_.ClearStatusText();
+    const TCellKind kind = timerJob_ == tjFillHints ? ckHinted : ckEntered;
     cell = {static_cast<std::uint8_t>(d), kind};
     host_.DrawDigit(x, y, d, kind);
-    DigitPlaced = true;
-    History.RecordMove(x, y, d);
-    if (CountFilled(Board) == 81) {
-        Status.ShowStatus(scSolved, "oplossing gevonden");
-        GameState = gsSolved;
+    digitPlaced_ = true;
+    history_.RecordMove(x, y, d);
+    if (CountFilled(board_) == 81) {
+        status_.ShowStatus(scSolved, "oplossing gevonden");
+        SetGameState(gsSolved);
     } else {
         RefreshAids();
     }
@@ -177,43 +219,43 @@ void TGame::EnterSolvingDigit(int d)
 void TGame::FillHint(bool single)
 {
     host_.StopTimer();
-    if (GameState != gsSolving) {
-        TimerJob = tjNone;
+    if (gameState_ != gsSolving) {
+        timerJob_ = tjNone;
         return;
     }
-    if (!HintNamesCell(Hint.kind)) {
-        TimerJob = tjNone;
+    if (!HintNamesCell(hint_.kind)) {
+        timerJob_ = tjNone;
         return;
     }
-    MoveCursor(Hint.col, Hint.row);
-    EnterSolvingDigit(Hint.digit);
-    if (GameState == gsSolved || !DigitPlaced) {
-        TimerJob = tjNone;
+    MoveCursor(hint_.col, hint_.row);
+    EnterSolvingDigit(hint_.digit);
+    if (gameState_ == gsSolved || !digitPlaced_) {
+        timerJob_ = tjNone;
         return;
     }
     UpdateHints();
     if (single)
-        TimerJob = tjNone;
+        timerJob_ = tjNone;
     else
         host_.StartTimer();
 }
 
 void TGame::UpdateHints()
 {
-    ComputeCandidates(Board, Sets);
+    ComputeCandidates(board_, sets_);
     DrawAllCandidates();
-    FindHint(Board, Sets, Hint);
+    FindHint(board_, sets_, hint_);
     ShowHint();
 }
 
 void TGame::RefreshAids()
 {
-    if (!CandidatesShown)
+    if (!candidatesShown_)
         return;
-    ComputeCandidates(Board, Sets);
+    ComputeCandidates(board_, sets_);
     DrawAllCandidates();
-    if (HintsShown) {
-        FindHint(Board, Sets, Hint);
+    if (hintsShown_) {
+        FindHint(board_, sets_, hint_);
         ShowHint();
     }
 }
@@ -222,79 +264,78 @@ void TGame::ReduceCandidates()
 {
     // The main window shows a status text at once, so this one stays in sight while the
     // sets are narrowed.
-    Status.ShowStatus(scInfo, "even geduld a.u.b");
-    ReduceHouses(Sets);
-    ReduceInteractions(Sets);
+    status_.ShowStatus(scInfo, "even geduld a.u.b");
+    ReduceHouses(sets_);
+    ReduceInteractions(sets_);
     ShowReducedCandidates();
 }
 
 void TGame::ShowReducedCandidates()
 {
-    Status.ShowStatus(scInfo, "");
+    status_.ShowStatus(scInfo, "");
     DrawAllCandidates();
-    if (HintsShown) {
-        FindHint(Board, Sets, Hint);
+    if (hintsShown_) {
+        FindHint(board_, sets_, hint_);
         ShowHint();
     }
 }
 
 void TGame::LeaveAids()
 {
-    if (CandidatesShown)
+    if (candidatesShown_)
         HideAllCandidates();
-    HintsShown = false;
-    CandidatesShown = false;
+    SetAidsShown(false, false);
     for (int n = abCandidates; n <= abUndo; ++n)
         host_.HideBtn(bbAidColumn, n);
 }
 
 void TGame::EraseBoard()
 {
-    for (auto& column : Board.cells)
+    for (auto& column : board_.cells)
         for (TCell& cell : column)
             cell.digit = 0;
     host_.RedrawBoard();
     host_.SetTitle("Zifferon : ");
-    Status.ShowStatus(scInfo, "spel gewist");
-    History.ClearHistory();
+    status_.ShowStatus(scInfo, "spel gewist");
+    history_.ClearHistory();
 }
 
 void TGame::RestorePuzzle()
 {
-    for (auto& column : Board.cells)
+    for (auto& column : board_.cells)
         for (TCell& cell : column)
             if (cell.kind != ckGiven)
                 cell.digit = 0;
     host_.RedrawBoard();
-    Status.ShowStatus(scInfo, "originele opgave hersteld");
+    status_.ShowStatus(scInfo, "originele opgave hersteld");
 }
 
 void TGame::StartEntering()
 {
-    GameState = gsEntering;
+    SetGameState(gsEntering);
     MoveCursor(1, 1);
 }
 
 void TGame::StartSolving()
 {
-    GameState = gsSolving;
+    SetGameState(gsSolving);
     host_.ShowBtn(bbAidColumn, abCandidates);
     host_.ShowBtn(bbAidColumn, abUndo);
-    History.ClearHistory();
+    history_.ClearHistory();
     MoveCursor(1, 1);
     CheckPuzzleStatement();
 }
 
 void TGame::ClipboardCommand()
 {
-    GameState = gsRestored;
-    if (CountFilled(Board) != 0)
+    SetGameState(gsRestored);
+    if (CountFilled(board_) != 0)
         CopyPuzzleText();
     else
         PastePuzzleText();
     host_.StopTimer();
     host_.StartTimer();
-    TimerJob = tjReleaseClipboard;
+    timerJob_ = tjReleaseClipboard;
 }
 
 void TGame::OpenPuzzleFile()
@@ -313,9 +354,9 @@ void TGame::SavePuzzleFile()
     if (path) {
         // The board as it is when the name is confirmed: a pending undo may have ticked away
         // a move while the dialog was open.
-        const TPuzzleFileWrite written = WritePuzzleFile(*path, RecordFromBoard(Board), PuzzleFileCalls);
+        const TPuzzleFileWrite written = WritePuzzleFile(*path, RecordFromBoard(board_), puzzleFileCalls_);
         if (written.Ok())
-            Status.ShowStatus(scInfo, SavedStatusText(FileNameOf(*path)));
+            status_.ShowStatus(scInfo, SavedStatusText(FileNameOf(*path)));
         else
             host_.ShowError(written.error);
     }
@@ -337,20 +378,20 @@ bool TGame::TakeOverPuzzleFile(const std::string& path)
     }
     const std::string name = FileNameOf(path);
     host_.SetTitle(PuzzleWindowTitle(name));
-    Status.ShowStatus(scInfo, OpenedStatusText(name));
-    RecordIntoBoard(read.record, Board);
+    status_.ShowStatus(scInfo, OpenedStatusText(name));
+    RecordIntoBoard(read.record, board_);
     // The moves of the previous puzzle name cells of this one: undo must not touch them.
-    History.ClearHistory();
+    history_.ClearHistory();
     // Only a full board is solved; a puzzle opened over a solved one is solved on from here.
-    if (GameState == gsSolved && CountFilled(Board) < 81)
-        GameState = gsSolving;
+    if (gameState_ == gsSolved && CountFilled(board_) < 81)
+        SetGameState(gsSolving);
     return true;
 }
 
 void TGame::CopyPuzzleText()
 {
-    host_.SetClipboardText(PuzzleTextOf(Board));
-    Status.ShowStatus(CopiedStatus.cls, CopiedStatus.text);
+    host_.SetClipboardText(PuzzleTextOf(board_));
+    status_.ShowStatus(CopiedStatus.cls, CopiedStatus.text);
 }
 
 void TGame::PastePuzzleText()
@@ -358,37 +399,37 @@ void TGame::PastePuzzleText()
     const std::optional<std::string> text = host_.ClipboardText();
     const std::string_view pasted = text ? std::string_view(*text) : std::string_view();
     const TPasteOutcome outcome =
-        PasteLeniently ? PasteLenientPuzzleTextInto(pasted, Board) : PastePuzzleTextInto(pasted, Board);
+        pasteLeniently_ ? PasteLenientPuzzleTextInto(pasted, board_) : PastePuzzleTextInto(pasted, board_);
     const TStatusMessage message = PasteStatus(outcome);
-    Status.ShowStatus(message.cls, message.text);
+    status_.ShowStatus(message.cls, message.text);
     if (outcome == poPasted) {
-        History.ClearHistory();
+        history_.ClearHistory();
         host_.RedrawBoard();
     }
 }
 
 void TGame::EmptyCell(int x, int y)
 {
-    Board(x, y).digit = 0;
+    board_(x, y).digit = 0;
     host_.BlankCell(x, y);
 }
 
 void TGame::UndoMove()
 {
-    if (History.Count() == 0)
+    if (history_.Count() == 0)
         return;
-    while (History.Count() > 0) {
-        const TMove& last = History.Last();
-        if (Board(last.x, last.y).kind != ckHinted)
+    while (history_.Count() > 0) {
+        const TMove& last = history_.Last();
+        if (board_(last.x, last.y).kind != ckHinted)
             break;
         EmptyCell(last.x, last.y);
-        History.DropLast();
+        history_.DropLast();
         ReopenSolved();
     }
-    if (History.Count() > 0) {
-        const TMove& last = History.Last();
+    if (history_.Count() > 0) {
+        const TMove& last = history_.Last();
         MoveCursor(last.x, last.y);
-        TimerJob = tjUndo;
+        timerJob_ = tjUndo;
         host_.StopTimer();
         host_.StartTimer();
     } else {
@@ -398,36 +439,37 @@ void TGame::UndoMove()
 
 void TGame::RemoveLastMove()
 {
-    if (History.Count() == 0)
+    if (history_.Count() == 0)
         return;
-    const TMove last = History.Last();
+    const TMove last = history_.Last();
     EmptyCell(last.x, last.y);
-    History.DropLast();
+    history_.DropLast();
     ReopenSolved();
     RefreshAids();
 }
 
 void TGame::ReopenSolved()
 {
-    if (GameState != gsSolved)
+    if (gameState_ != gsSolved)
         return;
-    GameState = gsSolving;
-    Status.ShowStatus(scInfo, "");
+    SetGameState(gsSolving);
+    status_.ShowStatus(scInfo, "");
 }
 
 void TGame::ShowHint()
 {
-    Status.ShowStatus(HintClass(Hint.kind), HintText(Hint));
-    if (HintNamesCell(Hint.kind))
-        MoveCursor(Hint.col, Hint.row);
+    status_.ShowStatus(HintClass(hint_.kind), HintText(hint_));
+    if (HintNamesCell(hint_.kind))
+        MoveCursor(hint_.col, hint_.row);
 }
 
 void TGame::MoveCursor(int x, int y)
 {
-    if (CursorX != 0)
-        host_.RestoreCellRing(CursorX, CursorY);
-    CursorX = x;
-    CursorY = y;
+    assert(x >= 1 && x <= 9 && y >= 1 && y <= 9);
+    if (cursorX_ != 0)
+        host_.RestoreCellRing(cursorX_, cursorY_);
+    cursorX_ = x;
+    cursorY_ = y;
     host_.DrawCursorFrame(x, y);
 }
 
@@ -435,17 +477,17 @@ void TGame::DrawAllCandidates()
 {
     for (int y = 1; y <= 9; ++y)
         for (int x = 1; x <= 9; ++x)
-            if (Board.Digit(x, y) == 0)
-                host_.DrawCandidates(x, y, Sets.Candidates[x][y]);
+            if (board_.Digit(x, y) == 0)
+                host_.DrawCandidates(x, y, sets_.Candidates[x][y]);
 }
 
 void TGame::HideAllCandidates()
 {
-    HintsShown = false;
-    Hint.kind = hkNone;
+    SetAidsShown(candidatesShown_, false);
+    hint_.kind = hkNone;
     for (int y = 1; y <= 9; ++y)
         for (int x = 1; x <= 9; ++x)
-            if (Board.Digit(x, y) == 0)
+            if (board_.Digit(x, y) == 0)
                 host_.BlankCell(x, y);
 }
 
@@ -453,10 +495,10 @@ void TGame::RepaintBoard()
 {
     for (int x = 1; x <= 9; ++x)
         for (int y = 1; y <= 9; ++y)
-            if (Board.Digit(x, y) != 0)
-                host_.DrawDigit(x, y, Board.Digit(x, y), Board(x, y).kind);
-    if (CandidatesShown)
+            if (board_.Digit(x, y) != 0)
+                host_.DrawDigit(x, y, board_.Digit(x, y), board_(x, y).kind);
+    if (candidatesShown_)
         DrawAllCandidates();
-    if (CursorX != 0)
-        MoveCursor(CursorX, CursorY);
+    if (cursorX_ != 0)
+        MoveCursor(cursorX_, cursorY_);
 }

@@ -4,7 +4,9 @@
 // entry, the move history's undo, the hints, and the keys, clicks and timer ticks that
 // drive them. Everything visible goes through the host.
 
+#include <cassert>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "aids/Candidates.h"
@@ -48,7 +50,7 @@ inline constexpr int TimerStartInterval = 333;  // ms
 inline constexpr int TimerFillInterval = 500;   // ms, from the first "alle invullen" on
 
 class TGame {
-    THost& host_;  // first: Status below is built on it
+    THost& host_;  // first: status_ below is built on it
 
 public:
     explicit TGame(THost& host) : host_(host) {}
@@ -103,7 +105,7 @@ public:
     // The board as text on the clipboard.
     void CopyPuzzleText();
     // The clipboard's puzzle onto the board, which the caller has emptied: all or nothing.
-    // Read as "klembord" reads it, or as Ctrl+V does while PasteLeniently is set.
+    // Read as "klembord" reads it, or as Ctrl+V does, within PressPastingLeniently.
     void PastePuzzleText();
 
     // The check when "zoeken" starts: a puzzle statement (the given digits) without exactly
@@ -139,26 +141,72 @@ public:
     void PaintBox1MouseDown(int button, int x, int y);
     void Timer1Timer();
 
-    TBoard Board{};
-    TGameState GameState = gsIdle;
-    TTimerJob TimerJob = tjNone;
-    int CursorX = 0;  // 1..9; 0 until the cursor is first placed
-    int CursorY = 0;
-    bool CandidatesShown = false;
-    bool HintsShown = false;  // only ever true while CandidatesShown
-    bool DigitPlaced = false;
-    TMoveHistory History;
-    TCandidateSets Sets;
-    THint Hint;
-    TStatusLine Status{host_};
-    int CellSize = 50;
+    // The state, read only. The members above change it and keep it consistent.
+    const TBoard& Board() const { return board_; }
+    TGameState GameState() const { return gameState_; }
+    TTimerJob TimerJob() const { return timerJob_; }
+    int CursorX() const { return cursorX_; }  // 1..9; 0 until the cursor is first placed
+    int CursorY() const { return cursorY_; }
+    bool CandidatesShown() const { return candidatesShown_; }
+    bool HintsShown() const { return hintsShown_; }  // only ever true while CandidatesShown
+    bool DigitPlaced() const { return digitPlaced_; }
+    const TMoveHistory& History() const { return history_; }
+    const TCandidateSets& Sets() const { return sets_; }
+    const THint& Hint() const { return hint_; }
+    int CellSize() const { return cellSize_; }
+    const TSaveCalls& PuzzleFileCalls() const { return puzzleFileCalls_; }
+    bool PasteLeniently() const { return pasteLeniently_; }
+
+    // The status line is shared with the main window, which shows its hover texts there.
+    TStatusLine& Status() { return status_; }
+    const TStatusLine& Status() const { return status_; }
+
+    // The board view's cell size in pixels, set once by the main window before any click.
+    void SetCellSize(int cellSize);
     // The file system calls of a save; tests hand in ones that fail.
-    TSaveCalls PuzzleFileCalls = PosixSaveCalls();
-    // Set by the main window around the press of "klembord" that Ctrl+V makes.
-    bool PasteLeniently = false;
+    void SetPuzzleFileCalls(const TSaveCalls& calls);
+    // Runs press, the press of "klembord" that Ctrl+V makes, with the lenient reading of the
+    // clipboard's puzzle; the strict reading is back afterwards.
+    void PressPastingLeniently(const std::function<void()>& press);
 
 private:
-    bool TakesInput() const { return GameState == gsEntering || GameState == gsSolving; }
+    friend struct TGameTestAccess;  // tests that put a state in place directly
+
+    // The only writers of the game state and the aid flags; they check the invariants.
+    void SetGameState(TGameState state);
+    void SetAidsShown(bool candidates, bool hints);
+    // The invariants a finished change leaves: hints only with candidates, a solved board
+    // full, the cursor unplaced or on the board.
+    bool Consistent() const;
+    // Asserts Consistent() when the handling of an event ends, however it ends.
+    class TCheckOnExit {
+    public:
+        explicit TCheckOnExit(const TGame& game) : game_(game) {}
+        ~TCheckOnExit() { assert(game_.Consistent()); }
+        TCheckOnExit(const TCheckOnExit&) = delete;
+        TCheckOnExit& operator=(const TCheckOnExit&) = delete;
+
+    private:
+        [[maybe_unused]] const TGame& game_;
+    };
+
+    TBoard board_{};
+    TGameState gameState_ = gsIdle;
+    TTimerJob timerJob_ = tjNone;
+    int cursorX_ = 0;
+    int cursorY_ = 0;
+    bool candidatesShown_ = false;
+    bool hintsShown_ = false;
+    bool digitPlaced_ = false;
+    TMoveHistory history_;
+    TCandidateSets sets_;
+    THint hint_;
+    TStatusLine status_{host_};
+    int cellSize_ = 50;
+    TSaveCalls puzzleFileCalls_ = PosixSaveCalls();
+    bool pasteLeniently_ = false;
+
+    bool TakesInput() const { return gameState_ == gsEntering || gameState_ == gsSolving; }
     void EmptyCell(int x, int y);
     // Taking a move back from a solved board: solving again, without the blue text.
     void ReopenSolved();

@@ -10,18 +10,19 @@
 // reading order (from (9, 9) on to (1, 1) and back), Up and Down stay in their column.
 void TGame::FormKeyDown(int& key)
 {
+    const TCheckOnExit check(*this);
     if (key == KeyEscape)
-        TimerJob = tjNone;
-    if (TimerJob != tjNone)
+        timerJob_ = tjNone;
+    if (timerJob_ != tjNone)
         return;
     // The one key of a solved board: it takes the last move back, as "zet terug" does.
-    if (GameState == gsSolved && key == KeyBack) {
+    if (gameState_ == gsSolved && key == KeyBack) {
         UndoMove();
         key = 0;
         return;
     }
-    if (TakesInput() && CursorX != 0 && CursorY != 0) {
-        int x = CursorX, y = CursorY;
+    if (TakesInput() && cursorX_ != 0 && cursorY_ != 0) {
+        int x = cursorX_, y = cursorY_;
         const auto left = [&] {
             if (--x < 1) {
                 x = 9;
@@ -49,20 +50,20 @@ void TGame::FormKeyDown(int& key)
                 y = 9;
             break;
         case KeyDelete:
-            if (GameState == gsEntering)
+            if (gameState_ == gsEntering)
                 EnterGivenDigit(0);
             else
                 EnterSolvingDigit(0);
-            x = CursorX;  // a hint shown after the change may have moved the cursor
-            y = CursorY;
+            x = cursorX_;  // a hint shown after the change may have moved the cursor
+            y = cursorY_;
             break;
         case KeyBack:
-            if (GameState == gsEntering) {
+            if (gameState_ == gsEntering) {
                 left();
             } else {
                 UndoMove();
-                x = CursorX;
-                y = CursorY;
+                x = cursorX_;
+                y = cursorY_;
             }
             break;
         default:
@@ -76,31 +77,32 @@ void TGame::FormKeyDown(int& key)
 
 void TGame::FormKeyPress(char& ch)
 {
-    if (TimerJob != tjNone)
+    const TCheckOnExit check(*this);
+    if (timerJob_ != tjNone)
         return;
     // Every digit function below works on the cursor cell, which entering and solving
     // always place first; the check keeps the board from ever being read at cell (0, 0).
-    const bool cursorPlaced = CursorX != 0 && CursorY != 0;
+    const bool cursorPlaced = cursorX_ != 0 && cursorY_ != 0;
     if (ch == ' ') {
         int right = KeyRight;
         FormKeyDown(right);
     } else if (ch == '0' && cursorPlaced) {
-        if (GameState == gsEntering)
+        if (gameState_ == gsEntering)
             EnterGivenDigit(0);
-        else if (GameState == gsSolving)
+        else if (gameState_ == gsSolving)
             EnterSolvingDigit(0);
     } else if (ch >= '1' && ch <= '9' && cursorPlaced) {
         const int d = ch - '0';
-        if (GameState == gsEntering) {
+        if (gameState_ == gsEntering) {
             EnterGivenDigit(d);
-            if (DigitPlaced) {
+            if (digitPlaced_) {
                 int right = KeyRight;
                 FormKeyDown(right);
             }
-        } else if (GameState == gsSolving) {
+        } else if (gameState_ == gsSolving) {
             EnterSolvingDigit(d);
         }
-    } else if ((ch == 'c' || ch == 'C') && GameState == gsSolving) {
+    } else if ((ch == 'c' || ch == 'C') && gameState_ == gsSolving) {
         CheckFilledDigits();
     }
     ch = 0;
@@ -108,11 +110,12 @@ void TGame::FormKeyPress(char& ch)
 
 void TGame::PaintBox1MouseDown(int /*button*/, int x, int y)
 {
-    if (TimerJob != tjNone)
+    const TCheckOnExit check(*this);
+    if (timerJob_ != tjNone)
         return;
     // The closing grid line (pixel 9 x CellSize) belongs to the last column and row.
     const auto cellAt = [this](int p) {
-        const int n = p / CellSize + 1;
+        const int n = p / cellSize_ + 1;
         return n < 1 ? 1 : n > 9 ? 9 : n;
     };
     if (TakesInput())
@@ -121,7 +124,8 @@ void TGame::PaintBox1MouseDown(int /*button*/, int x, int y)
 
 void TGame::Timer1Timer()
 {
-    switch (TimerJob) {
+    const TCheckOnExit check(*this);
+    switch (timerJob_) {
     case tjNone:
         host_.StopTimer();
         break;
@@ -129,17 +133,17 @@ void TGame::Timer1Timer()
         FillHint(false);
         break;
     case tjUndo:
-        TimerJob = tjNone;
+        timerJob_ = tjNone;
         RemoveLastMove();
         break;
     case tjReleaseClipboard:
         host_.StopTimer();
         host_.ReleaseBtn(bbCommandBar, cbClipboard);
-        TimerJob = tjNone;
+        timerJob_ = tjNone;
         // Back to idle, unless "opgave/invoeren" or "zoeken" was pressed before this tick:
         // that mode stays, so its button and the board agree.
-        if (GameState == gsRestored)
-            GameState = gsIdle;
+        if (gameState_ == gsRestored)
+            SetGameState(gsIdle);
         break;
     }
 }

@@ -9,14 +9,14 @@
 void TGame::ShowStatementProblem(TSolveResult result)
 {
     if (result == srNone)
-        Status.ShowStatus(scError, "deze opgave heeft geen oplossing");
+        status_.ShowStatus(scError, "deze opgave heeft geen oplossing");
     else if (result == srMultiple)
-        Status.ShowStatus(scError, "deze opgave heeft meer dan één oplossing");
+        status_.ShowStatus(scError, "deze opgave heeft meer dan één oplossing");
 }
 
 void TGame::CheckPuzzleStatement()
 {
-    const TSolverDigits givens = GivenDigitsOf(Board);
+    const TSolverDigits givens = GivenDigitsOf(board_);
     for (const std::uint8_t d : givens)
         if (d != 0) {
             ShowStatementProblem(SolvePuzzle(givens).result);
@@ -28,7 +28,7 @@ void TGame::CheckPuzzleStatement()
 // the board that is not part of the statement.
 void TGame::CheckFilledDigits()
 {
-    const TSolveOutcome outcome = SolvePuzzle(GivenDigitsOf(Board));
+    const TSolveOutcome outcome = SolvePuzzle(GivenDigitsOf(board_));
     if (outcome.result != srUnique) {
         ShowStatementProblem(outcome.result);
         return;
@@ -36,7 +36,7 @@ void TGame::CheckFilledDigits()
     int wrong = 0, firstX = 0, firstY = 0;
     for (int y = 1; y <= 9; ++y)
         for (int x = 1; x <= 9; ++x) {
-            const TCell& cell = Board(x, y);
+            const TCell& cell = board_(x, y);
             if (cell.digit == 0 || cell.kind == ckGiven || cell.digit == outcome.solution[(y - 1) * 9 + (x - 1)])
                 continue;
             if (wrong++ == 0) {
@@ -45,10 +45,10 @@ void TGame::CheckFilledDigits()
             }
         }
     if (wrong == 0) {
-        Status.ShowStatus(scHint, "alle ingevulde cijfers kloppen");
+        status_.ShowStatus(scHint, "alle ingevulde cijfers kloppen");
         return;
     }
-    Status.ShowStatus(scError, wrong == 1 ? std::string("1 ingevuld cijfer klopt niet")
+    status_.ShowStatus(scError, wrong == 1 ? std::string("1 ingevuld cijfer klopt niet")
                                           : std::to_string(wrong) + " ingevulde cijfers kloppen niet");
     MoveCursor(firstX, firstY);
 }

@@ -93,7 +93,7 @@ TForm1::~TForm1()
 void TForm1::FormCreate()
 {
     const int c = cellSize_;
-    game_.CellSize = c;
+    game_.SetCellSize(c);
     const TMainFontHeights fonts = MainFontHeights(c);
 
     TMeasuredSizes measured;
@@ -217,7 +217,7 @@ void TForm1::FormCreate()
         WexArrayBtn3->SetBtnGroup(n, n);
     }
     connect(WexArrayBtn3, &TWexArrayBtn::BtnChange, this, [this](TWexArrayBtn*, int n, TBtnStatus status) {
-        WexArrayBtn3BtnChange(printSlots, game_.Board, game_.Status, n, status);
+        WexArrayBtn3BtnChange(printSlots, game_.Board(), game_.Status(), n, status);
     });
     connect(WexArrayBtn3, &TWexArrayBtn::BtnPaint, this, &TForm1::WexArrayBtn3BtnPaint, Qt::DirectConnection);
 
@@ -255,7 +255,7 @@ void TForm1::FormCreate()
     printbtn->setObjectName(QStringLiteral("printbtn"));
     printbtn->setGeometry(ToQRect(l.PrintBtn));
     connect(printbtn, &QPushButton::clicked, this, [this] {
-        pagePrinter.printbtnClick(game_.Status, printSlots, WexArrayBtn3->GetBtnStatus(0) == stDown,
+        pagePrinter.printbtnClick(game_.Status(), printSlots, WexArrayBtn3->GetBtnStatus(0) == stDown,
                                   WexArrayBtn3->GetBtnStatus(1) == stDown, optionsbox->isChecked(), this);
     });
 
@@ -263,7 +263,7 @@ void TForm1::FormCreate()
     erasebtn->setObjectName(QStringLiteral("erasebtn"));
     erasebtn->setGeometry(ToQRect(l.EraseBtn));
     connect(erasebtn, &QPushButton::clicked, this, [this] {
-        erasebtnClick(printSlots, game_.Status, [this](int n) { WexArrayBtn3->ReleaseBtn(n); });
+        erasebtnClick(printSlots, game_.Status(), [this](int n) { WexArrayBtn3->ReleaseBtn(n); });
     });
 
     setupbtn = FlatButton(this, QStringLiteral("printer setup"), l.Fonts.SetupBtn, false, SetupBtnColor);
@@ -403,19 +403,17 @@ bool TForm1::FormShortcut(QKeyEvent* event)
         WexArrayBtn2->ClickBtn(abUndo);
         break;
     case skCopy:
-        if (CountFilled(game_.Board) != 0)
+        if (CountFilled(game_.Board()) != 0)
             WexArrayBtn1->ClickBtn(cbClipboard);
         break;
     case skPaste:
         if (WexArrayBtn1->GetBtnStatus(cbClipboard) != stFlat)
             break;
-        if (CountFilled(game_.Board) != 0) {
-            game_.Status.ShowStatus(scError, "bord is niet leeg");
+        if (CountFilled(game_.Board()) != 0) {
+            game_.Status().ShowStatus(scError, "bord is niet leeg");
             break;
         }
-        game_.PasteLeniently = true;
-        WexArrayBtn1->ClickBtn(cbClipboard);
-        game_.PasteLeniently = false;
+        game_.PressPastingLeniently([this] { WexArrayBtn1->ClickBtn(cbClipboard); });
         break;
     case skQuit:
         close();
@@ -430,7 +428,7 @@ bool TForm1::FormShortcut(QKeyEvent* event)
 
 std::string TForm1::CommandHoverText(int n) const
 {
-    if (n == cbClipboard && CountFilled(game_.Board) != 0)
+    if (n == cbClipboard && CountFilled(game_.Board()) != 0)
         return std::string(ClipboardCopyHoverText);
     return std::string(CommandHoverTexts[n]);
 }
@@ -460,9 +458,9 @@ void TForm1::WexArrayBtn1BtnPaint(TWexArrayBtn* sender, int BtnNr, TBtnStatus lo
         TextOut(canvas, centred(caption), r.top() + (sender->BtnHeight() - metrics.height()) / 2, caption);
     }
     if (look == stHI)
-        game_.Status.ShowStatus(scHover, CommandHoverText(BtnNr));
+        game_.Status().ShowStatus(scHover, CommandHoverText(BtnNr));
     else
-        game_.Status.ShowStatus(scRestore, "");
+        game_.Status().ShowStatus(scRestore, "");
 }
 
 void TForm1::WexArrayBtn2BtnPaint(TWexArrayBtn* sender, int BtnNr, TBtnStatus look)
@@ -478,9 +476,9 @@ void TForm1::WexArrayBtn2BtnPaint(TWexArrayBtn* sender, int BtnNr, TBtnStatus lo
     TextOut(canvas, r.left() + (sender->BtnWidth() - metrics.horizontalAdvance(caption)) / 2,
             r.top() + (sender->BtnHeight() - metrics.height()) / 2, caption);
     if (look == stHI)
-        game_.Status.ShowStatus(scHover, AidHoverTexts[BtnNr]);
+        game_.Status().ShowStatus(scHover, AidHoverTexts[BtnNr]);
     else
-        game_.Status.ShowStatus(scRestore, "");
+        game_.Status().ShowStatus(scRestore, "");
 }
 
 // The face inside the bevel is plain; a slot whose button is down holds a puzzle and shows a
@@ -517,7 +515,7 @@ void TForm1::WexArrayBtn3BtnPaint(TWexArrayBtn* sender, int BtnNr, TBtnStatus lo
 
 void TForm1::WexArrayBtn1Leave()
 {
-    game_.Status.LeaveCommandBar();
+    game_.Status().LeaveCommandBar();
 }
 
 // --- the website link -------------------------------------------------------------------------
@@ -525,19 +523,19 @@ void TForm1::WexArrayBtn1Leave()
 void TForm1::wexmoorlabelMouseEnter()
 {
     SetTextColor(wexmoorlabel, QPalette::WindowText, LinkHoverColor);
-    game_.Status.ShowStatus(scHover, "naar Wexmoor website");
+    game_.Status().ShowStatus(scHover, "naar Wexmoor website");
 }
 
 void TForm1::wexmoorlabelMouseLeave()
 {
     SetTextColor(wexmoorlabel, QPalette::WindowText, LinkLeftColor);
-    game_.Status.ShowStatus(scRestore, "");
+    game_.Status().ShowStatus(scRestore, "");
 }
 
 // Not while a timer job is pending: the hint filler or an undo may be under way.
 void TForm1::wexmoorlabelClick()
 {
-    if (game_.TimerJob == tjNone && OpenWebAddress)
+    if (game_.TimerJob() == tjNone && OpenWebAddress)
         OpenWebAddress(Q(WebsiteAddress));
 }
 

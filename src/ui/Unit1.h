@@ -68,7 +68,7 @@ public:
     int CellSize() const { return cellSize_; }
     const TMainLayout& Layout() const { return layout_; }
     TGame& Game() { return game_; }
-    TStatusLine& Status() { return game_.Status; }
+    TStatusLine& Status() { return game_.Status(); }
     const std::string& CommandLineFile() const { return commandLineFile_; }
 
     // The board view's first full paint: opens the command-line file, if any. A failure shows

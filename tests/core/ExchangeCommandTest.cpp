@@ -63,13 +63,13 @@ protected:
     // The easy puzzle being solved: a typed 4 in the history, the candidates on the board.
     void SolvingWithAMove()
     {
-        game.Board = BoardFromRows(EasyPuzzle);
+        TGameTestAccess::Board(game) = BoardFromRows(EasyPuzzle);
         PressCommand(cbSolve);
         game.MoveCursor(3, 1);
         Type("4");
         PressAid(abCandidates);
-        ASSERT_EQ(game.History.Count(), 1);
-        ASSERT_TRUE(game.CandidatesShown);
+        ASSERT_EQ(game.History().Count(), 1);
+        ASSERT_TRUE(game.CandidatesShown());
     }
 
     fs::path WritePuzzle(const fs::path& path, const TBoard& board)
@@ -101,17 +101,17 @@ TEST_F(ExchangeCommandTest, OpenPutsTheFileOnTheBoardNamesItAndEmptiesTheHistory
                    "SetStatusLine(geopend : puzzel1.sdk,$000000)", "RedrawBoard", "ReleaseBtn(command,0)"}));
     TBoard expected = OtherBoard();
     expected(4, 4).kind = ckEntered;  // the file knows given or not
-    EXPECT_EQ(CellRows(game.Board), CellRows(expected));
+    EXPECT_EQ(CellRows(game.Board()), CellRows(expected));
     EXPECT_EQ(host.title, "Zifferon : puzzel1.sdk");
     ExpectStatus("geopend : puzzel1.sdk", Black);
     EXPECT_EQ(host.Button(bbCommandBar, cbOpen), stFlat);
     EXPECT_TRUE(host.errors.empty());
-    EXPECT_EQ(game.GameState, gsSolving) << "opening leaves the game as it was";
-    EXPECT_FALSE(game.CandidatesShown);
-    EXPECT_EQ(game.History.Count(), 0);
+    EXPECT_EQ(game.GameState(), gsSolving) << "opening leaves the game as it was";
+    EXPECT_FALSE(game.CandidatesShown());
+    EXPECT_EQ(game.History().Count(), 0);
 
     EXPECT_TRUE(Key(KeyBack));
-    EXPECT_EQ(game.TimerJob, tjNone) << "no move of the old puzzle to take back";
+    EXPECT_EQ(game.TimerJob(), tjNone) << "no move of the old puzzle to take back";
     EXPECT_EQ(Digit(1, 1), 9);
 }
 
@@ -124,11 +124,11 @@ TEST_F(ExchangeCommandTest, OpenOverASolvedBoardSolvesOnUnlessTheFileIsFull)
         TGameState after;
     } cases[] = {{OtherBoard(), gsSolving}, {BoardFromRows(EasySolution), gsSolved}};
     for (const auto& c : cases) {
-        game.Board = BoardFromRows(EasySolution);
-        game.GameState = gsSolved;
+        TGameTestAccess::Board(game) = BoardFromRows(EasySolution);
+        TGameTestAccess::SetGameState(game, gsSolved);
         host.openAnswers.push_back(WritePuzzle(folder / "p.sdk", c.file).string());
         PressCommand(cbOpen);
-        EXPECT_EQ(game.GameState, c.after);
+        EXPECT_EQ(game.GameState(), c.after);
         ExpectStatus("geopend : p.sdk", Black);
     }
 }
@@ -136,17 +136,17 @@ TEST_F(ExchangeCommandTest, OpenOverASolvedBoardSolvesOnUnlessTheFileIsFull)
 TEST_F(ExchangeCommandTest, CancelledOpenOnlyRedrawsAndReleasesTheButton)
 {
     SolvingWithAMove();
-    const TBoard before = game.Board;
+    const TBoard before = game.Board();
     host.title = "Zifferon : oud.sdk";
     host.openAnswers.push_back(std::nullopt);
     PressCommand(cbOpen);
 
     EXPECT_EQ(LogFrom("AskOpenFileName"), (Log{"AskOpenFileName", "RedrawBoard", "ReleaseBtn(command,0)"}));
-    EXPECT_EQ(CellRows(game.Board), CellRows(before));
+    EXPECT_EQ(CellRows(game.Board()), CellRows(before));
     EXPECT_EQ(host.title, "Zifferon : oud.sdk");
     ExpectStatus("", Black);
     EXPECT_EQ(host.Button(bbCommandBar, cbOpen), stFlat);
-    EXPECT_EQ(game.History.Count(), 1);
+    EXPECT_EQ(game.History().Count(), 1);
 }
 
 struct BadFile {
@@ -168,7 +168,7 @@ TEST_P(OpenFailing, ShowsOneErrorAndLeavesBoardTitleGameAndHistory)
     else if (!bad.bytes.empty())
         WriteBytes(path, bad.bytes);
     SolvingWithAMove();
-    const TBoard before = game.Board;
+    const TBoard before = game.Board();
     host.title = "Zifferon : oud.sdk";
     host.openAnswers.push_back(path.string());
     host.ClearLog();
@@ -179,11 +179,11 @@ TEST_P(OpenFailing, ShowsOneErrorAndLeavesBoardTitleGameAndHistory)
     EXPECT_NE(host.errors[0].find(path.string()), std::string::npos) << host.errors[0];
     EXPECT_NE(host.errors[0].find(bad.reason), std::string::npos) << host.errors[0];
     EXPECT_EQ(LogFrom("AskOpenFileName"), (Log{"AskOpenFileName", "ShowError", "ReleaseBtn(command,0)"}));
-    EXPECT_EQ(CellRows(game.Board), CellRows(before));
+    EXPECT_EQ(CellRows(game.Board()), CellRows(before));
     EXPECT_EQ(host.title, "Zifferon : oud.sdk");
     ExpectStatus("", Black);
-    EXPECT_EQ(game.GameState, gsSolving);
-    EXPECT_EQ(game.History.Count(), 1);
+    EXPECT_EQ(game.GameState(), gsSolving);
+    EXPECT_EQ(game.History().Count(), 1);
     EXPECT_EQ(host.Button(bbCommandBar, cbOpen), stFlat) << "the next press opens again";
 }
 
@@ -201,7 +201,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ExchangeCommandTest, SavedFileOpensAgainWithGivenDigitsGivenAndTheOthersEntered)
 {
-    game.Board = OtherBoard();
+    TGameTestAccess::Board(game) = OtherBoard();
     host.title = "Zifferon : oud.sdk";
     const fs::path path = folder / "puzzel1.sdk";
     host.saveAnswers.push_back(path.string());
@@ -226,20 +226,20 @@ TEST_F(ExchangeCommandTest, SavedFileOpensAgainWithGivenDigitsGivenAndTheOthersE
     PressCommand(cbOpen);
     EXPECT_EQ(host.title, "Zifferon : puzzel1.sdk");
     ExpectStatus("geopend : puzzel1.sdk", Black);
-    EXPECT_EQ(game.Board(3, 2).digit, 5);
-    EXPECT_EQ(game.Board(3, 2).kind, ckGiven);
-    EXPECT_EQ(game.Board(4, 4).digit, 6);
-    EXPECT_EQ(game.Board(4, 4).kind, ckEntered);
-    EXPECT_EQ(game.Board(1, 1).digit, 9);
-    EXPECT_EQ(game.Board(1, 1).kind, ckEntered);
-    EXPECT_EQ(CountFilled(game.Board), 3);
+    EXPECT_EQ(game.Board()(3, 2).digit, 5);
+    EXPECT_EQ(game.Board()(3, 2).kind, ckGiven);
+    EXPECT_EQ(game.Board()(4, 4).digit, 6);
+    EXPECT_EQ(game.Board()(4, 4).kind, ckEntered);
+    EXPECT_EQ(game.Board()(1, 1).digit, 9);
+    EXPECT_EQ(game.Board()(1, 1).kind, ckEntered);
+    EXPECT_EQ(CountFilled(game.Board()), 3);
 }
 
 TEST_F(ExchangeCommandTest, SaveWritesTheBoardAsItIsWhenTheNameIsConfirmed)
 {
     SolvingWithAMove();
     Key(KeyBack);  // points out the typed 4; the next tick takes it away
-    ASSERT_EQ(game.TimerJob, tjUndo);
+    ASSERT_EQ(game.TimerJob(), tjUndo);
     host.whileDialogOpen = [this] { Tick(); };
     const fs::path path = folder / "puzzel1.sdk";
     host.saveAnswers.push_back(path.string());
@@ -252,7 +252,7 @@ TEST_F(ExchangeCommandTest, SaveWritesTheBoardAsItIsWhenTheNameIsConfirmed)
 
 TEST_F(ExchangeCommandTest, CancelledSaveWritesNothingAndReleasesTheButton)
 {
-    game.Board = OtherBoard();
+    TGameTestAccess::Board(game) = OtherBoard();
     host.saveAnswers.push_back(std::nullopt);
     host.ClearLog();
     PressCommand(cbSave);
@@ -273,7 +273,7 @@ TEST_F(ExchangeCommandTest, FailedSaveShowsOneErrorAndKeepsAnOldFile)
 {
     const Bytes old = WithByte(162, 0, 7);
     WriteBytes(folder / "oud.sdk", old);
-    game.Board = OtherBoard();
+    TGameTestAccess::Board(game) = OtherBoard();
     host.title = "Zifferon : oud.sdk";
     const struct {
         const char* what;
@@ -309,9 +309,10 @@ TEST_F(ExchangeCommandTest, FailedSaveShowsOneErrorAndKeepsAnOldFile)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        game.PuzzleFileCalls = PosixSaveCalls();
+        TSaveCalls calls = PosixSaveCalls();
         if (c.breakIt)
-            c.breakIt(game.PuzzleFileCalls);
+            c.breakIt(calls);
+        game.SetPuzzleFileCalls(calls);
         host.errors.clear();
         host.saveAnswers.push_back(c.path.string());
         host.ClearLog();
@@ -328,7 +329,7 @@ TEST_F(ExchangeCommandTest, FailedSaveShowsOneErrorAndKeepsAnOldFile)
         EXPECT_EQ(ReadBytes(folder / "oud.sdk"), old);
         EXPECT_EQ(folder.Entries(), std::vector<std::string>{"oud.sdk"}) << "no temporary file left";
     }
-    EXPECT_EQ(CellRows(game.Board), CellRows(OtherBoard()));
+    EXPECT_EQ(CellRows(game.Board()), CellRows(OtherBoard()));
 }
 
 // Once the new file has replaced the old one, a folder that cannot be synced is still reported:
@@ -336,8 +337,10 @@ TEST_F(ExchangeCommandTest, FailedSaveShowsOneErrorAndKeepsAnOldFile)
 TEST_F(ExchangeCommandTest, SaveWhoseFolderCannotBeSyncedIsReportedNotCalledSaved)
 {
     WriteBytes(folder / "oud.sdk", WithByte(162, 0, 7));
-    game.Board = OtherBoard();
-    game.PuzzleFileCalls.SyncFolder = [](const char*) { return FailWith(EIO); };
+    TGameTestAccess::Board(game) = OtherBoard();
+    TSaveCalls calls = PosixSaveCalls();
+    calls.SyncFolder = [](const char*) { return FailWith(EIO); };
+    game.SetPuzzleFileCalls(calls);
     host.saveAnswers.push_back((folder / "oud.sdk").string());
     host.ClearLog();
 
@@ -365,7 +368,7 @@ TEST_F(ExchangeCommandTest, CommandLineFile)
     ASSERT_EQ(host.errors.size(), 1u);
     EXPECT_NE(host.errors[0].find(missing.string()), std::string::npos) << host.errors[0];
     EXPECT_EQ(host.log, Log{"ShowError"});
-    EXPECT_EQ(CountFilled(game.Board), 0);
+    EXPECT_EQ(CountFilled(game.Board()), 0);
     ExpectStatus("welkom bij de Zifferon", Black);
 
     // A good file in a folder: named without its folder, and no redraw: the paint that
@@ -376,16 +379,16 @@ TEST_F(ExchangeCommandTest, CommandLineFile)
     host.ClearLog();
     game.OpenCommandLineFile(path.string());
     EXPECT_EQ(host.log, (Log{"SetTitle(Zifferon : start.sdk)", "SetStatusLine(geopend : start.sdk,$000000)"}));
-    EXPECT_EQ(RowsOf(game.Board), RowsOf(OtherBoard()));
-    EXPECT_EQ(game.GameState, gsIdle);
+    EXPECT_EQ(RowsOf(game.Board()), RowsOf(OtherBoard()));
+    EXPECT_EQ(game.GameState(), gsIdle);
     EXPECT_EQ(host.errors.size(), 1u);
 }
 
 TEST_F(ExchangeCommandTest, CopyPutsTheExactTextOnTheClipboard)
 {
-    game.Board(1, 1) = {5, ckGiven};
-    game.Board(2, 1) = {3, ckEntered};
-    const TBoard before = game.Board;
+    TGameTestAccess::Board(game)(1, 1) = {5, ckGiven};
+    TGameTestAccess::Board(game)(2, 1) = {3, ckEntered};
+    const TBoard before = game.Board();
     host.clipboard = "iets anders";
 
     PressCommand(cbClipboard);
@@ -401,13 +404,13 @@ TEST_F(ExchangeCommandTest, CopyPutsTheExactTextOnTheClipboard)
     EXPECT_EQ(*host.clipboard, expected);
     EXPECT_EQ(host.clipboard->size(), 282u);
     ExpectStatus("puzzle op klembord geplaatst", Black);
-    EXPECT_EQ(CellRows(game.Board), CellRows(before));
+    EXPECT_EQ(CellRows(game.Board()), CellRows(before));
     EXPECT_EQ(host.Count("RedrawBoard"), 0);
 }
 
 TEST_F(ExchangeCommandTest, CopiedTextPastesBackAfterErasing)
 {
-    game.Board = OtherBoard();
+    TGameTestAccess::Board(game) = OtherBoard();
     PressCommand(cbClipboard);
     Tick();
     PressCommand(cbErase);
@@ -417,10 +420,10 @@ TEST_F(ExchangeCommandTest, CopiedTextPastesBackAfterErasing)
 
     EXPECT_EQ(host.Count("RedrawBoard"), 1);
     ExpectStatus("puzzle geopend van klembord", Black);
-    EXPECT_EQ(RowsOf(game.Board), RowsOf(OtherBoard()));
-    EXPECT_EQ(game.Board(3, 2).kind, ckGiven);
-    EXPECT_EQ(game.Board(4, 4).kind, ckEntered) << "the text knows given or not";
-    EXPECT_EQ(game.Board(1, 1).kind, ckEntered);
+    EXPECT_EQ(RowsOf(game.Board()), RowsOf(OtherBoard()));
+    EXPECT_EQ(game.Board()(3, 2).kind, ckGiven);
+    EXPECT_EQ(game.Board()(4, 4).kind, ckEntered) << "the text knows given or not";
+    EXPECT_EQ(game.Board()(1, 1).kind, ckEntered);
 }
 
 struct PasteCase {
@@ -455,7 +458,7 @@ TEST_P(PasteCommand, PastesAllOrNothingOnTheEmptyBoard)
 {
     const PasteCase& c = GetParam();
     host.clipboard = c.clipboard;
-    game.History.RecordMove(1, 1, 5);  // left from before the board was emptied
+    TGameTestAccess::History(game).RecordMove(1, 1, 5);  // left from before the board was emptied
     host.ClearLog();
 
     PressCommand(cbClipboard);
@@ -465,17 +468,17 @@ TEST_P(PasteCommand, PastesAllOrNothingOnTheEmptyBoard)
     EXPECT_EQ(host.Count("SetClipboardText"), 0);
     EXPECT_EQ(host.Count("RedrawBoard"), c.pasted ? 1 : 0);
     if (c.pasted) {
-        EXPECT_EQ(RowsOf(game.Board), RowsOf(EasyPuzzle));
+        EXPECT_EQ(RowsOf(game.Board()), RowsOf(EasyPuzzle));
         for (int x = 1; x <= 9; ++x)
             for (int y = 1; y <= 9; ++y)
-                EXPECT_EQ(game.Board(x, y).kind, ckEntered) << x << "," << y;
-        EXPECT_EQ(game.History.Count(), 0);
+                EXPECT_EQ(game.Board()(x, y).kind, ckEntered) << x << "," << y;
+        EXPECT_EQ(game.History().Count(), 0);
     } else {
-        EXPECT_EQ(CountFilled(game.Board), 0) << "nothing of a refused text stays";
-        EXPECT_EQ(game.History.Count(), 1);
+        EXPECT_EQ(CountFilled(game.Board()), 0) << "nothing of a refused text stays";
+        EXPECT_EQ(game.History().Count(), 1);
     }
-    EXPECT_EQ(game.GameState, gsRestored);
-    EXPECT_EQ(game.TimerJob, tjReleaseClipboard);
+    EXPECT_EQ(game.GameState(), gsRestored);
+    EXPECT_EQ(game.TimerJob(), tjReleaseClipboard);
 }
 
 INSTANTIATE_TEST_SUITE_P(

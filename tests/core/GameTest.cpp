@@ -10,12 +10,12 @@ protected:
     // The puzzle on the board as if opened from a file, then "zoeken".
     void SolvePuzzle(const std::array<std::string_view, 9>& rows = EasyPuzzle)
     {
-        game.Board = BoardFromRows(rows);
+        TGameTestAccess::Board(game) = BoardFromRows(rows);
         PressCommand(cbSolve);
     }
     void TypeAt(int x, int y, char ch)
     {
-        Click((x - 1) * game.CellSize + 1, (y - 1) * game.CellSize + 1);
+        Click((x - 1) * game.CellSize() + 1, (y - 1) * game.CellSize() + 1);
         Type(std::string(1, ch));
     }
     int BlankEmptyCells() const
@@ -23,19 +23,19 @@ protected:
         int n = 0;
         for (int x = 1; x <= 9; ++x)
             for (int y = 1; y <= 9; ++y)
-                n += game.Board.Digit(x, y) == 0 && host.shown[x][y].empty();
+                n += game.Board().Digit(x, y) == 0 && host.shown[x][y].empty();
         return n;
     }
 };
 
 TEST_F(GameTest, StartsIdleWithTheAidColumnHiddenAndTheWelcomeText)
 {
-    EXPECT_EQ(game.GameState, gsIdle);
+    EXPECT_EQ(game.GameState(), gsIdle);
     ExpectAidButtons({stHidden, stHidden, stHidden, stHidden, stHidden, stHidden});
     ExpectStatus("welkom bij de Zifferon", Black);
     EXPECT_EQ(host.timerInterval, 333);
     EXPECT_FALSE(host.timerRunning);
-    EXPECT_EQ(game.CursorX, 0);
+    EXPECT_EQ(game.CursorX(), 0);
     EXPECT_TRUE(host.frames.empty());
 }
 
@@ -43,8 +43,8 @@ TEST_F(GameTest, EveryCommandEventEmptiesTheStatusLineAndItsMemory)
 {
     PressCommand(cbEnter);
     ExpectStatus("", Black);
-    EXPECT_EQ(game.Status.RememberedText(), "");
-    EXPECT_EQ(game.GameState, gsEntering);
+    EXPECT_EQ(game.Status().RememberedText(), "");
+    EXPECT_EQ(game.GameState(), gsEntering);
     ExpectCursor(1, 1);
 }
 
@@ -52,21 +52,21 @@ TEST_F(GameTest, EraseShowsItsTextWhileHeldAndEmptiesBoardTitleAndHistory)
 {
     SolvePuzzle();
     TypeAt(3, 1, '4');
-    ASSERT_EQ(game.History.Count(), 1);
+    ASSERT_EQ(game.History().Count(), 1);
     host.ClearLog();
 
     ButtonDown(bbCommandBar, cbErase);
     ExpectStatus("spel gewist", Black);
     EXPECT_EQ(host.title, "Zifferon : ");
     EXPECT_EQ(host.Count("RedrawBoard"), 1);
-    EXPECT_EQ(CountFilled(game.Board), 0);
-    EXPECT_EQ(game.Board(3, 1).kind, ckEntered) << "kinds stay behind";
-    EXPECT_EQ(game.Board(1, 1).kind, ckGiven);
-    EXPECT_EQ(game.History.Count(), 0);
-    EXPECT_EQ(game.GameState, gsIdle);
+    EXPECT_EQ(CountFilled(game.Board()), 0);
+    EXPECT_EQ(game.Board()(3, 1).kind, ckEntered) << "kinds stay behind";
+    EXPECT_EQ(game.Board()(1, 1).kind, ckGiven);
+    EXPECT_EQ(game.History().Count(), 0);
+    EXPECT_EQ(game.GameState(), gsIdle);
     ButtonUp();
     ExpectStatus("", Black);
-    EXPECT_EQ(game.GameState, gsIdle);
+    EXPECT_EQ(game.GameState(), gsIdle);
 }
 
 TEST_F(GameTest, RestoreKeepsOnlyTheGivenDigitsAndTheHistory)
@@ -76,18 +76,18 @@ TEST_F(GameTest, RestoreKeepsOnlyTheGivenDigitsAndTheHistory)
     PressAid(abCandidates);
     PressAid(abHints);
     PressAid(abFillOne);  // hints 5 into (5,5)
-    ASSERT_EQ(game.Board(5, 5).kind, ckHinted);
+    ASSERT_EQ(game.Board()(5, 5).kind, ckHinted);
     host.ClearLog();
 
     ButtonDown(bbCommandBar, cbRestore);
     ExpectStatus("originele opgave hersteld", Black);
-    EXPECT_EQ(game.GameState, gsRestored);
+    EXPECT_EQ(game.GameState(), gsRestored);
     EXPECT_EQ(host.Count("RedrawBoard"), 1);
-    EXPECT_EQ(game.Board.Digit(3, 1), 0);
-    EXPECT_EQ(game.Board.Digit(5, 5), 0);
-    EXPECT_EQ(game.Board.Digit(1, 1), 5);
-    EXPECT_EQ(CountFilled(game.Board), 30);
-    EXPECT_EQ(game.History.Count(), 2);
+    EXPECT_EQ(game.Board().Digit(3, 1), 0);
+    EXPECT_EQ(game.Board().Digit(5, 5), 0);
+    EXPECT_EQ(game.Board().Digit(1, 1), 5);
+    EXPECT_EQ(CountFilled(game.Board()), 30);
+    EXPECT_EQ(game.History().Count(), 2);
     ButtonUp();
     ExpectStatus("", Black);
     ExpectAidButtons({stHidden, stHidden, stHidden, stHidden, stHidden, stHidden});
@@ -95,7 +95,7 @@ TEST_F(GameTest, RestoreKeepsOnlyTheGivenDigitsAndTheHistory)
 
 TEST_F(GameTest, EntryModeTakesFittingDigitsAsGivenAndOnlyBeepsAtOthers)
 {
-    game.Board = BoardFromRows(EasyPuzzle, ckEntered);  // entry mode overwrites any kind
+    TGameTestAccess::Board(game) = BoardFromRows(EasyPuzzle, ckEntered);  // entry mode overwrites any kind
     PressCommand(cbEnter);
     host.ClearLog();
 
@@ -103,8 +103,8 @@ TEST_F(GameTest, EntryModeTakesFittingDigitsAsGivenAndOnlyBeepsAtOthers)
     EXPECT_EQ(host.beeps, 1);
     ExpectCursor(1, 1);
     Type("1");  // row 1 has no 1, column 1 none, group 1 none
-    EXPECT_EQ(game.Board(1, 1).digit, 1);
-    EXPECT_EQ(game.Board(1, 1).kind, ckGiven);
+    EXPECT_EQ(game.Board()(1, 1).digit, 1);
+    EXPECT_EQ(game.Board()(1, 1).kind, ckGiven);
     EXPECT_EQ(host.shown[1][1], "1:ckGiven");
     ExpectCursor(2, 1);
     for (const char* digit : {"3", "1", "7"}) {  // in (2,1) itself, row 1, row 1
@@ -113,11 +113,11 @@ TEST_F(GameTest, EntryModeTakesFittingDigitsAsGivenAndOnlyBeepsAtOthers)
     }
     EXPECT_EQ(host.beeps, 4);
     Type("0");  // empties, keeps the kind, stays
-    EXPECT_EQ(game.Board.Digit(2, 1), 0);
-    EXPECT_EQ(game.Board(2, 1).kind, ckEntered);
+    EXPECT_EQ(game.Board().Digit(2, 1), 0);
+    EXPECT_EQ(game.Board()(2, 1).kind, ckEntered);
     EXPECT_EQ(host.log.back(), "DrawDigit(2,1,0,ckGiven)");
     ExpectCursor(2, 1);
-    EXPECT_EQ(game.History.Count(), 0);
+    EXPECT_EQ(game.History().Count(), 0);
     ExpectStatus("", Black);
 }
 
@@ -141,16 +141,16 @@ TEST_F(GameTest, ASolvingDigitThatBreaksTheRuleNamesTheHouseInRedAndBeeps)
         TypeAt(c.x, c.y, c.digit);
         ExpectStatus(c.text, Red);
         EXPECT_EQ(host.beeps, ++beeps) << c.text;
-        EXPECT_EQ(game.Board.Digit(c.x, c.y), 0) << c.text;
-        EXPECT_FALSE(game.DigitPlaced);
+        EXPECT_EQ(game.Board().Digit(c.x, c.y), 0) << c.text;
+        EXPECT_FALSE(game.DigitPlaced());
     }
-    EXPECT_EQ(game.History.Count(), 0);
+    EXPECT_EQ(game.History().Count(), 0);
 }
 
 TEST_F(GameTest, GivenAndHintedCellsAndDeletingAnEmptyCellOnlyBeep)
 {
     SolvePuzzle();
-    game.Board(3, 1) = {4, ckHinted};
+    TGameTestAccess::Board(game)(3, 1) = {4, ckHinted};
     TypeAt(4, 4, '2');  // a red text to keep
     const int beeps = host.beeps;
     host.ClearLog();
@@ -162,8 +162,8 @@ TEST_F(GameTest, GivenAndHintedCellsAndDeletingAnEmptyCellOnlyBeep)
     EXPECT_EQ(host.beeps, beeps + 5);
     ExpectStatus("2 komt al voor in  groep 5", Red);
     EXPECT_EQ(host.Count("SetStatusLine(2 komt al voor in  groep 5,$0000FF)"), 0) << "not shown again";
-    EXPECT_EQ(game.Board.Digit(1, 1), 5);
-    EXPECT_EQ(game.Board.Digit(3, 1), 4);
+    EXPECT_EQ(game.Board().Digit(1, 1), 5);
+    EXPECT_EQ(game.Board().Digit(3, 1), 4);
 }
 
 TEST_F(GameTest, AnEnteredDigitCanBeOverwrittenAndDeleted)
@@ -175,22 +175,22 @@ TEST_F(GameTest, AnEnteredDigitCanBeOverwrittenAndDeleted)
     TypeAt(3, 1, '4');
     ExpectStatus("", Black);
     ExpectCursor(3, 1);
-    ASSERT_EQ(game.History.Count(), 2);
-    EXPECT_EQ(game.History.Entry(1).x, 4);
-    EXPECT_EQ(game.History.Last().x, 3);
-    EXPECT_EQ(game.History.Last().digit, 4);
+    ASSERT_EQ(game.History().Count(), 2);
+    EXPECT_EQ(game.History().Entry(1).x, 4);
+    EXPECT_EQ(game.History().Last().x, 3);
+    EXPECT_EQ(game.History().Last().digit, 4);
 
     Type("4");  // the cell's own digit counts as a conflict in its row
     ExpectStatus("4 komt al voor in rij 1", Red);
 
     host.ClearLog();
     Key(KeyDelete);
-    EXPECT_EQ(game.Board.Digit(3, 1), 0);
-    EXPECT_EQ(game.Board(3, 1).kind, ckEntered);
+    EXPECT_EQ(game.Board().Digit(3, 1), 0);
+    EXPECT_EQ(game.Board()(3, 1).kind, ckEntered);
     ExpectStatus("", Red);  // cleared; the colour stays
     EXPECT_EQ(host.log[1], "DrawDigit(3,1,0,ckEntered)");
-    ASSERT_EQ(game.History.Count(), 1);
-    EXPECT_EQ(game.History.Last().x, 4);
+    ASSERT_EQ(game.History().Count(), 1);
+    EXPECT_EQ(game.History().Last().x, 4);
     ExpectCursor(3, 1);
 }
 
@@ -207,7 +207,7 @@ TEST_F(GameTest, TheEightyFirstDigitSolvesAndFreezesTheBoard)
 
     Type("9");
     ExpectStatus("oplossing gevonden", Blue);
-    EXPECT_EQ(game.GameState, gsSolved);
+    EXPECT_EQ(game.GameState(), gsSolved);
     // No candidates and no hint after the last digit.
     EXPECT_EQ(host.log, (std::vector<std::string>{"SetStatusLine(,$00D000)",
                                                   "DrawDigit(9,9,9,ckEntered)",
@@ -231,7 +231,7 @@ TEST_F(GameTest, CandidatesAndHintsGoOnAndOffWithTheirButtons)
 
     PressAid(abCandidates);
     ExpectAidButtons({stDown, stFlat, stHidden, stHidden, stFlat, stFlat});
-    EXPECT_TRUE(game.CandidatesShown);
+    EXPECT_TRUE(game.CandidatesShown());
     EXPECT_EQ(host.shown[3][1], "{1,2,4}");
     EXPECT_EQ(host.shown[5][5], "{5}");
     EXPECT_EQ(host.shown[1][1], "") << "a given digit is not drawn over";
@@ -247,16 +247,16 @@ TEST_F(GameTest, CandidatesAndHintsGoOnAndOffWithTheirButtons)
 
     PressAid(abHints);  // off again: the text goes, its colour stays
     ExpectAidButtons({stDown, stFlat, stHidden, stHidden, stFlat, stFlat});
-    EXPECT_FALSE(game.HintsShown);
+    EXPECT_FALSE(game.HintsShown());
     ExpectStatus("", Green);
 
     PressAid(abHints);
     host.ClearLog();
     PressAid(abCandidates);  // off, with hints on: both go, and the hint with them
     ExpectAidButtons({stFlat, stHidden, stHidden, stHidden, stHidden, stFlat});
-    EXPECT_FALSE(game.CandidatesShown);
-    EXPECT_FALSE(game.HintsShown);
-    EXPECT_EQ(game.Hint.kind, hkNone);
+    EXPECT_FALSE(game.CandidatesShown());
+    EXPECT_FALSE(game.HintsShown());
+    EXPECT_EQ(game.Hint().kind, hkNone);
     EXPECT_EQ(BlankEmptyCells(), 51);
     EXPECT_EQ(host.Count("BlankCell(3,1)"), 1);
 
@@ -274,8 +274,8 @@ TEST_F(GameTest, WithHintsOnEveryTypedDigitRefreshesCandidatesAndHint)
     EXPECT_EQ(host.shown[4][4], "{7,9}") << "5 left (4,4) with the new digit";
     EXPECT_EQ(host.statusColor, Green);
     EXPECT_TRUE(host.statusText.starts_with("en")) << host.statusText;
-    EXPECT_EQ(game.CursorX, game.Hint.col);
-    EXPECT_EQ(game.CursorY, game.Hint.row);
+    EXPECT_EQ(game.CursorX(), game.Hint().col);
+    EXPECT_EQ(game.CursorY(), game.Hint().row);
 }
 
 TEST_F(GameTest, ACommandSwitchesTheAidsOffButLeavesSolvingOn)
@@ -290,21 +290,21 @@ TEST_F(GameTest, ACommandSwitchesTheAidsOffButLeavesSolvingOn)
     PressCommand(cbSave);
     EXPECT_EQ(host.Count("AskSaveFileName"), 1);
     EXPECT_EQ(host.Button(bbCommandBar, cbSave), stFlat) << "saving releases it itself";
-    EXPECT_EQ(game.GameState, gsSolving);
+    EXPECT_EQ(game.GameState(), gsSolving);
     ExpectAidButtons({stHidden, stHidden, stHidden, stHidden, stHidden, stHidden});
-    EXPECT_FALSE(game.CandidatesShown);
-    EXPECT_FALSE(game.HintsShown);
-    EXPECT_EQ(game.Hint.kind, hkNone);
+    EXPECT_FALSE(game.CandidatesShown());
+    EXPECT_FALSE(game.HintsShown());
+    EXPECT_EQ(game.Hint().kind, hkNone);
     EXPECT_EQ(BlankEmptyCells(), 50);
     ExpectStatus("", Black);
 
     TypeAt(4, 1, '6');  // still a solving digit
-    EXPECT_EQ(game.Board(4, 1).kind, ckEntered);
+    EXPECT_EQ(game.Board()(4, 1).kind, ckEntered);
     Key(KeyBack);  // still takes it back
-    EXPECT_EQ(game.TimerJob, tjUndo);
+    EXPECT_EQ(game.TimerJob(), tjUndo);
     Tick();
-    EXPECT_EQ(game.Board.Digit(4, 1), 0);
-    EXPECT_EQ(game.History.Count(), 1);
+    EXPECT_EQ(game.Board().Digit(4, 1), 0);
+    EXPECT_EQ(game.History().Count(), 1);
 }
 
 TEST_F(GameTest, EnteringAPuzzleBlanksTheCandidates)
@@ -314,7 +314,7 @@ TEST_F(GameTest, EnteringAPuzzleBlanksTheCandidates)
     PressCommand(cbEnter);
     EXPECT_EQ(BlankEmptyCells(), 51);
     ExpectAidButtons({stHidden, stHidden, stHidden, stHidden, stHidden, stHidden});
-    EXPECT_EQ(game.GameState, gsEntering);
+    EXPECT_EQ(game.GameState(), gsEntering);
     ExpectCursor(1, 1);
 }
 
@@ -323,7 +323,7 @@ TEST_F(GameTest, OpenAndHelpRunTheirPlatformCommands)
     host.openAnswers.push_back(std::nullopt);
     PressCommand(cbOpen);
     EXPECT_EQ(host.Count("AskOpenFileName"), 1);
-    EXPECT_EQ(game.GameState, gsIdle);
+    EXPECT_EQ(game.GameState(), gsIdle);
     host.ClearLog();
     PressCommand(cbHelp);
     EXPECT_EQ(host.helpShown, 1);
@@ -337,9 +337,9 @@ TEST_F(GameTest, ClipboardPastesOnAnEmptyBoardCopiesOtherwiseAndComesUpAtTheTick
 {
     for (const bool empty : {true, false}) {
         SCOPED_TRACE(empty ? "empty board" : "board with a digit");
-        game.Board = TBoard{};
+        TGameTestAccess::Board(game) = TBoard{};
         if (!empty)
-            game.Board(9, 9).digit = 1;
+            TGameTestAccess::Board(game)(9, 9).digit = 1;
         host.ClearLog();
         PressCommand(cbClipboard);
         const std::vector<std::string> pasteOrCopy =
@@ -350,8 +350,8 @@ TEST_F(GameTest, ClipboardPastesOnAnEmptyBoardCopiesOtherwiseAndComesUpAtTheTick
         expected.insert(expected.end(), pasteOrCopy.begin(), pasteOrCopy.end());
         expected.insert(expected.end(), {"StopTimer", "StartTimer"});
         EXPECT_EQ(host.log, expected);
-        EXPECT_EQ(game.GameState, gsRestored);
-        EXPECT_EQ(game.TimerJob, tjReleaseClipboard);
+        EXPECT_EQ(game.GameState(), gsRestored);
+        EXPECT_EQ(game.TimerJob(), tjReleaseClipboard);
         EXPECT_EQ(host.Button(bbCommandBar, cbClipboard), stDown);
 
         EXPECT_FALSE(Key(KeyRight)) << "the board waits for the job";
@@ -359,8 +359,8 @@ TEST_F(GameTest, ClipboardPastesOnAnEmptyBoardCopiesOtherwiseAndComesUpAtTheTick
         Tick();
         EXPECT_EQ(host.log, (std::vector<std::string>{"StopTimer", "ReleaseBtn(command,2)"}));
         EXPECT_EQ(host.Button(bbCommandBar, cbClipboard), stFlat);
-        EXPECT_EQ(game.GameState, gsIdle);
-        EXPECT_EQ(game.TimerJob, tjNone);
+        EXPECT_EQ(game.GameState(), gsIdle);
+        EXPECT_EQ(game.TimerJob(), tjNone);
         EXPECT_FALSE(host.timerRunning);
     }
 }
@@ -371,12 +371,12 @@ TEST_F(GameTest, AModeChosenBeforeTheClipboardTickStays)
         PressCommand(cbClipboard);
         PressCommand(command);
         Tick();
-        EXPECT_EQ(game.GameState, command == cbEnter ? gsEntering : gsSolving);
+        EXPECT_EQ(game.GameState(), command == cbEnter ? gsEntering : gsSolving);
         EXPECT_EQ(host.Button(bbCommandBar, command), stDown);
         EXPECT_FALSE(host.timerRunning);
         Type("7");
         EXPECT_EQ(Digit(1, 1), 7) << "the board takes digits again";
-        game.Board = TBoard{};
+        TGameTestAccess::Board(game) = TBoard{};
     }
 }
 
@@ -387,7 +387,7 @@ TEST_F(GameTest, EscWhileTheClipboardButtonIsDownLeavesItDown)
     Tick();
     EXPECT_FALSE(host.timerRunning);
     EXPECT_EQ(host.Button(bbCommandBar, cbClipboard), stDown);
-    EXPECT_EQ(game.GameState, gsRestored);
+    EXPECT_EQ(game.GameState(), gsRestored);
 }
 
 TEST_F(GameTest, FillingOneHintPlacesAGreyDigitAndShowsTheNextHint)
@@ -398,19 +398,19 @@ TEST_F(GameTest, FillingOneHintPlacesAGreyDigitAndShowsTheNextHint)
     host.ClearLog();
 
     PressAid(abFillOne);
-    EXPECT_EQ(game.Board(5, 5).digit, 5);
-    EXPECT_EQ(game.Board(5, 5).kind, ckHinted);
+    EXPECT_EQ(game.Board()(5, 5).digit, 5);
+    EXPECT_EQ(game.Board()(5, 5).kind, ckHinted);
     EXPECT_EQ(host.shown[5][5], "5:ckHinted");
     EXPECT_EQ(host.log[0], "StopTimer");
     EXPECT_EQ(host.log[1], "RestoreCellRing(5,5)");
     EXPECT_EQ(host.log[2], "DrawCursorFrame(5,5)");
-    EXPECT_EQ(game.TimerJob, tjNone);
+    EXPECT_EQ(game.TimerJob(), tjNone);
     EXPECT_FALSE(host.timerRunning);
     EXPECT_EQ(host.statusColor, Green);
     EXPECT_NE(host.statusText, "enkel cijfer: (5) rij 5 kolom 5");
-    ExpectCursor(game.Hint.col, game.Hint.row);
-    ASSERT_EQ(game.History.Count(), 1);
-    EXPECT_EQ(game.History.Last().x, 5);
+    ExpectCursor(game.Hint().col, game.Hint().row);
+    ASSERT_EQ(game.History().Count(), 1);
+    EXPECT_EQ(game.History().Last().x, 5);
 }
 
 TEST_F(GameTest, FillingStopsAtADeadEndAndKeepsItsText)
@@ -424,9 +424,9 @@ TEST_F(GameTest, FillingStopsAtADeadEndAndKeepsItsText)
     for (int button : {abFillOne, abFillAll}) {
         host.ClearLog();
         PressAid(button);
-        EXPECT_EQ(game.TimerJob, tjNone);
+        EXPECT_EQ(game.TimerJob(), tjNone);
         EXPECT_FALSE(host.timerRunning);
-        EXPECT_EQ(CountFilled(game.Board), 9);
+        EXPECT_EQ(CountFilled(game.Board()), 9);
         ExpectStatus("leeg veld: rij 1 kolom 9", Red);
     }
     EXPECT_EQ(host.timerInterval, 500);
@@ -437,10 +437,10 @@ TEST_F(GameTest, FillingStopsWhenTheHintedDigitIsRefused)
     SolvePuzzle();
     PressAid(abCandidates);
     PressAid(abHints);
-    game.Hint = THint{1, 1, 1, 5, hkSingle};  // names the given (1,1)
+    TGameTestAccess::SetHint(game, THint{1, 1, 1, 5, hkSingle});  // names the given (1,1)
     PressAid(abFillAll);
     EXPECT_EQ(host.beeps, 1);
-    EXPECT_EQ(game.TimerJob, tjNone);
+    EXPECT_EQ(game.TimerJob(), tjNone);
     EXPECT_FALSE(host.timerRunning);
 }
 
@@ -452,29 +452,29 @@ TEST_F(GameTest, FillingAllGoesOnWithoutHintsButStopsWithoutCandidates)
     PressAid(abFillAll);
     EXPECT_EQ(host.timerInterval, 500);
     EXPECT_TRUE(host.timerRunning);
-    EXPECT_EQ(game.History.Count(), 1);
+    EXPECT_EQ(game.History().Count(), 1);
 
     PressAid(abHints);  // hints off: the next tick still places a digit and shows the hint
     ExpectStatus("", Green);
     Tick();
-    EXPECT_EQ(game.History.Count(), 2);
+    EXPECT_EQ(game.History().Count(), 2);
     EXPECT_EQ(host.statusColor, Green);
     EXPECT_FALSE(host.statusText.empty());
     EXPECT_TRUE(host.timerRunning);
 
     PressAid(abCandidates);  // candidates off: the hint is gone, so is the job
     Tick();
-    EXPECT_EQ(game.History.Count(), 2);
-    EXPECT_EQ(game.TimerJob, tjNone);
+    EXPECT_EQ(game.History().Count(), 2);
+    EXPECT_EQ(game.TimerJob(), tjNone);
     EXPECT_FALSE(host.timerRunning);
 }
 
 TEST_F(GameTest, RepaintDrawsDigitsColumnByColumnThenCandidatesThenTheCursor)
 {
-    game.Board = BoardFromRows({"5........", ".........", ".........", ".........", ".........",
+    TGameTestAccess::Board(game) = BoardFromRows({"5........", ".........", ".........", ".........", ".........",
                                 ".........", ".........", ".........", "........."});
-    game.Board(2, 1) = {7, ckEntered};
-    game.Board(1, 2) = {3, ckHinted};
+    TGameTestAccess::Board(game)(2, 1) = {7, ckEntered};
+    TGameTestAccess::Board(game)(1, 2) = {3, ckHinted};
     host.ClearLog();
     game.RepaintBoard();
     EXPECT_EQ(host.log, (std::vector<std::string>{"DrawDigit(1,1,5,ckGiven)", "DrawDigit(1,2,3,ckHinted)",

@@ -20,7 +20,7 @@ class CursorMoves : public GameFixture, public testing::WithParamInterface<Curso
 TEST_P(CursorMoves, WrapAroundTheBoard)
 {
     const CursorCase& c = GetParam();
-    game.Board = BoardFromRows(EasyPuzzle);
+    TGameTestAccess::Board(game) = BoardFromRows(EasyPuzzle);
     PressCommand(c.mode == gsEntering ? cbEnter : cbSolve);
     game.MoveCursor(c.fromX, c.fromY);
     host.ClearLog();
@@ -34,7 +34,7 @@ TEST_P(CursorMoves, WrapAroundTheBoard)
     EXPECT_EQ(host.log, (std::vector<std::string>{
                             "RestoreCellRing(" + std::to_string(c.fromX) + "," + std::to_string(c.fromY) + ")",
                             "DrawCursorFrame(" + std::to_string(c.toX) + "," + std::to_string(c.toY) + ")"}));
-    EXPECT_EQ(RowsOf(game.Board), RowsOf(EasyPuzzle)) << "no digit changes";
+    EXPECT_EQ(RowsOf(game.Board()), RowsOf(EasyPuzzle)) << "no digit changes";
 }
 
 std::vector<CursorCase> CursorCases()
@@ -82,40 +82,40 @@ TEST_F(InputTest, ClicksPickTheCellUnderThePixel)
     };
     PressCommand(cbSolve);
     for (const auto& c : cases) {
-        game.CellSize = c.cellSize;
+        game.SetCellSize(c.cellSize);
         Click(c.px, c.py);
-        EXPECT_EQ(game.CursorX, c.x) << c.cellSize << ": " << c.px << "," << c.py;
-        EXPECT_EQ(game.CursorY, c.y) << c.cellSize << ": " << c.px << "," << c.py;
+        EXPECT_EQ(game.CursorX(), c.x) << c.cellSize << ": " << c.px << "," << c.py;
+        EXPECT_EQ(game.CursorY(), c.y) << c.cellSize << ": " << c.px << "," << c.py;
     }
-    EXPECT_EQ(CountFilled(game.Board), 0) << "a click never enters a digit";
+    EXPECT_EQ(CountFilled(game.Board()), 0) << "a click never enters a digit";
 }
 
 // (Backspace also takes back moves in gsSolved; there are none here.)
 TEST_F(InputTest, OnlyEscReachesTheBoardInIdleRestoredAndSolved)
 {
     PressCommand(cbEnter);
-    game.Board(5, 5).digit = 5;
+    TGameTestAccess::Board(game) = BoardFromRows(EasySolution);  // full: a solved state needs one
     for (const TGameState state : {gsIdle, gsRestored, gsSolved}) {
         SCOPED_TRACE(int(state));
-        game.GameState = state;
+        TGameTestAccess::SetGameState(game, state);
         host.ClearLog();
         for (int key : {KeyRight, KeyLeft, KeyUp, KeyDown, KeyDelete, KeyBack, KeyEscape})
             EXPECT_TRUE(Key(key)) << key;  // consumed all the same
         Type("1 05");
         Click(220, 220);
         EXPECT_TRUE(host.log.empty());
-        EXPECT_EQ(CountFilled(game.Board), 1);
+        EXPECT_EQ(RowsOf(game.Board()), RowsOf(EasySolution)) << "no digit entered or erased";
         ExpectCursor(1, 1);
     }
 }
 
 TEST_F(InputTest, APendingTimerJobBlocksEverythingButEsc)
 {
-    game.Board = BoardFromRows(EasyPuzzle);
+    TGameTestAccess::Board(game) = BoardFromRows(EasyPuzzle);
     PressCommand(cbSolve);
     for (const TTimerJob job : {tjFillHints, tjUndo, tjReleaseClipboard}) {
         SCOPED_TRACE(int(job));
-        game.TimerJob = job;
+        TGameTestAccess::SetTimerJob(game, job);
         host.ClearLog();
         for (int key : {KeyRight, KeyDelete, KeyBack})
             EXPECT_FALSE(Key(key)) << "left to the platform: " << key;
@@ -127,7 +127,7 @@ TEST_F(InputTest, APendingTimerJobBlocksEverythingButEsc)
         ExpectCursor(1, 1);
 
         EXPECT_TRUE(Key(KeyEscape));
-        EXPECT_EQ(game.TimerJob, tjNone);
+        EXPECT_EQ(game.TimerJob(), tjNone);
     }
 }
 

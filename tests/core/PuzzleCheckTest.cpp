@@ -34,7 +34,7 @@ protected:
     void Solve(const TBoard& board)
     {
         PressCommand(cbRestore);
-        game.Board = board;
+        TGameTestAccess::Board(game) = board;
         PressCommand(cbSolve);
     }
     void TypeAt(int x, int y, char ch)
@@ -67,7 +67,7 @@ TEST_F(PuzzleCheckTest, ZoekenNamesAStatementWithoutExactlyOneSolution)
     };
     for (const TCase& c : cases) {
         Solve(c.board);
-        EXPECT_EQ(game.GameState, gsSolving) << c.name;
+        EXPECT_EQ(game.GameState(), gsSolving) << c.name;
         ExpectStatus(c.text, c.color);
         EXPECT_EQ(host.beeps, 0) << c.name;
         ExpectCursor(1, 1);
@@ -81,25 +81,25 @@ TEST_F(PuzzleCheckTest, CNamesTheWrongFilledDigitsAndPointsAtTheFirst)
     ExpectStatus("alle ingevulde cijfers kloppen", Green);
 
     // Typed and hinted digits count, right or wrong (EasySolution has 8 at (6, 1), 4 at (5, 3)).
-    game.Board(3, 1) = {4, ckEntered};
-    game.Board(6, 1) = {9, ckEntered};
-    game.Board(1, 3) = {1, ckHinted};
-    game.Board(5, 3) = {2, ckHinted};
-    game.Board(2, 9) = {4, ckEntered};
-    const TBoard before = game.Board;
+    TGameTestAccess::Board(game)(3, 1) = {4, ckEntered};
+    TGameTestAccess::Board(game)(6, 1) = {9, ckEntered};
+    TGameTestAccess::Board(game)(1, 3) = {1, ckHinted};
+    TGameTestAccess::Board(game)(5, 3) = {2, ckHinted};
+    TGameTestAccess::Board(game)(2, 9) = {4, ckEntered};
+    const TBoard before = game.Board();
     host.ClearLog();
     Type("c");
     ExpectStatus("2 ingevulde cijfers kloppen niet", Red);
     ExpectCursor(6, 1);
-    EXPECT_EQ(RowsOf(game.Board), RowsOf(before)) << "no digit is removed";
+    EXPECT_EQ(RowsOf(game.Board()), RowsOf(before)) << "no digit is removed";
     EXPECT_EQ(host.beeps, 0);
 
-    game.Board(6, 1) = {8, ckEntered};
+    TGameTestAccess::Board(game)(6, 1) = {8, ckEntered};
     Type("C");
     ExpectStatus("1 ingevuld cijfer klopt niet", Red);
     ExpectCursor(5, 3);
 
-    game.Board(5, 3) = {4, ckHinted};
+    TGameTestAccess::Board(game)(5, 3) = {4, ckHinted};
     Type("c");
     ExpectStatus("alle ingevulde cijfers kloppen", Green);
     ExpectCursor(5, 3);
@@ -108,7 +108,7 @@ TEST_F(PuzzleCheckTest, CNamesTheWrongFilledDigitsAndPointsAtTheFirst)
 TEST_F(PuzzleCheckTest, CWithoutASingleSolutionNamesTheStatementsProblem)
 {
     Solve(BoardFromRows(TwoSolutions));
-    game.Board(6, 4) = {1, ckEntered};
+    TGameTestAccess::Board(game)(6, 4) = {1, ckEntered};
     Type(" ");  // the status line emptied by moving on
     Type("c");
     ExpectStatus(MoreThanOne, Red);
@@ -122,10 +122,10 @@ TEST_F(PuzzleCheckTest, CWithoutASingleSolutionNamesTheStatementsProblem)
 // Only while solving, and not while a timer job is pending (then Esc first).
 TEST_F(PuzzleCheckTest, CActsOnlyWhileSolvingWithNoJobPending)
 {
-    game.Board = BoardFromRows(EasyPuzzle);
-    game.Board(6, 1) = {9, ckEntered};
+    TGameTestAccess::Board(game) = BoardFromRows(EasyPuzzle);
+    TGameTestAccess::Board(game)(6, 1) = {9, ckEntered};
     for (int command : {cbEnter, cbRestore}) {
-        game.Board(6, 1) = {9, ckEntered};
+        TGameTestAccess::Board(game)(6, 1) = {9, ckEntered};
         PressCommand(command);
         host.statusText = "-";
         Type("c");
@@ -135,7 +135,7 @@ TEST_F(PuzzleCheckTest, CActsOnlyWhileSolvingWithNoJobPending)
     Solve(BoardFromRows(EasyPuzzle));
     TypeAt(3, 1, '4');
     Key(KeyBack);  // points out the move, which the next tick takes back
-    ASSERT_EQ(game.TimerJob, tjUndo);
+    ASSERT_EQ(game.TimerJob(), tjUndo);
     host.statusText = "-";
     Type("c");
     EXPECT_EQ(host.statusText, "-");
@@ -149,7 +149,7 @@ TEST_F(PuzzleCheckTest, CActsOnlyWhileSolvingWithNoJobPending)
     Solve(solved);
     game.MoveCursor(1, 1);
     Type("5");
-    ASSERT_EQ(game.GameState, gsSolved);
+    ASSERT_EQ(game.GameState(), gsSolved);
     Type("c");
     ExpectStatus("oplossing gevonden", Blue);
 }
@@ -163,16 +163,14 @@ TEST_F(PuzzleCheckTest, LenientPasteGivesTheStatement)
         for (char ch : row)
             line += ch == '.' ? '0' : ch;
     host.clipboard = line;
-    game.PasteLeniently = true;
-    PressCommand(cbClipboard);
-    game.PasteLeniently = false;
+    game.PressPastingLeniently([this] { PressCommand(cbClipboard); });
     ExpectStatus("puzzle geopend van klembord", Black);
-    EXPECT_EQ(RowsOf(game.Board), RowsOf(EasyPuzzle));
-    EXPECT_EQ(game.Board(1, 1).kind, ckGiven);
+    EXPECT_EQ(RowsOf(game.Board()), RowsOf(EasyPuzzle));
+    EXPECT_EQ(game.Board()(1, 1).kind, ckGiven);
     Tick();
-    EXPECT_EQ(game.GameState, gsIdle);
+    EXPECT_EQ(game.GameState(), gsIdle);
     PressCommand(cbRestore);
-    EXPECT_EQ(RowsOf(game.Board), RowsOf(EasyPuzzle));
+    EXPECT_EQ(RowsOf(game.Board()), RowsOf(EasyPuzzle));
 
     PressCommand(cbErase);
     host.clipboard = line;
@@ -183,10 +181,10 @@ TEST_F(PuzzleCheckTest, LenientPasteGivesTheStatement)
         if (ch == '0')
             ch = '.';
     PressCommand(cbClipboard);
-    EXPECT_EQ(game.Board(1, 1).kind, ckEntered);
+    EXPECT_EQ(game.Board()(1, 1).kind, ckEntered);
     Tick();
     PressCommand(cbRestore);
-    EXPECT_EQ(CountFilled(game.Board), 0);
+    EXPECT_EQ(CountFilled(game.Board()), 0);
 }
 
 }  // namespace

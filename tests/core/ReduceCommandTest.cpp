@@ -23,8 +23,8 @@ protected:
         int n = 0;
         for (int x = 1; x <= 9; ++x)
             for (int y = 1; y <= 9; ++y)
-                if (game.Board.Digit(x, y) == 0)
-                    n += BitCount(game.Sets.Candidates[x][y]);
+                if (game.Board().Digit(x, y) == 0)
+                    n += BitCount(game.Sets().Candidates[x][y]);
         return n;
     }
 
@@ -32,11 +32,11 @@ protected:
     {
         for (int x = 1; x <= 9; ++x)
             for (int y = 1; y <= 9; ++y) {
-                if (game.Board.Digit(x, y) != 0)
+                if (game.Board().Digit(x, y) != 0)
                     continue;
                 std::string want = "{";
                 for (int d = 1; d <= 9; ++d)
-                    if (game.Sets.Candidates[x][y] & DigitBit(d))
+                    if (game.Sets().Candidates[x][y] & DigitBit(d))
                         want += (want.size() > 1 ? "," : "") + std::to_string(d);
                 EXPECT_EQ(host.shown[x][y], want + "}") << x << "," << y;
             }
@@ -46,8 +46,8 @@ protected:
 TEST_F(ReduceCommand, NarrowsTheDrawnCandidatesOnEachPressAndLeavesBoardAndMissingSetsAlone)
 {
     SolveWithAids(EasyPuzzle);
-    const TBoard board = game.Board;
-    const TCandidateSets before = game.Sets;
+    const TBoard board = game.Board();
+    const TCandidateSets before = game.Sets();
     ASSERT_EQ(OpenCandidateCount(), 153);
     ExpectStatus("enkel cijfer: (5) rij 5 kolom 5", Green);
 
@@ -72,10 +72,10 @@ TEST_F(ReduceCommand, NarrowsTheDrawnCandidatesOnEachPressAndLeavesBoardAndMissi
     EXPECT_EQ(OpenCandidateCount(), 51) << "a second press starts from the narrowed sets";
     ExpectDrawnCandidatesMatchTheSets();
 
-    EXPECT_EQ(0, std::memcmp(&board, &game.Board, sizeof board)) << "no digit is placed";
-    EXPECT_EQ(0, std::memcmp(before.RowMissing, game.Sets.RowMissing, sizeof before.RowMissing));
-    EXPECT_EQ(0, std::memcmp(before.ColMissing, game.Sets.ColMissing, sizeof before.ColMissing));
-    EXPECT_EQ(0, std::memcmp(before.GroupMissing, game.Sets.GroupMissing, sizeof before.GroupMissing));
+    EXPECT_EQ(0, std::memcmp(&board, &game.Board(), sizeof board)) << "no digit is placed";
+    EXPECT_EQ(0, std::memcmp(before.RowMissing, game.Sets().RowMissing, sizeof before.RowMissing));
+    EXPECT_EQ(0, std::memcmp(before.ColMissing, game.Sets().ColMissing, sizeof before.ColMissing));
+    EXPECT_EQ(0, std::memcmp(before.GroupMissing, game.Sets().GroupMissing, sizeof before.GroupMissing));
 
     // The next change of the board computes the plain sets again.
     game.MoveCursor(5, 5);
@@ -89,10 +89,10 @@ TEST_F(ReduceCommand, AHouseWithoutAssignmentEmptiesEverySetAndTheHintNamesTheFi
     PressAid(abReduce);
     for (int x = 1; x <= 9; ++x)
         for (int y = 1; y <= 9; ++y)
-            EXPECT_EQ(game.Sets.Candidates[x][y], 0) << x << "," << y;
+            EXPECT_EQ(game.Sets().Candidates[x][y], 0) << x << "," << y;
     // (1, 1) holds a given 9, yet its set is empty too.
     ExpectStatus("leeg veld: rij 1 kolom 1", Red);
-    EXPECT_EQ(game.Board.Digit(1, 1), 9);
+    EXPECT_EQ(game.Board().Digit(1, 1), 9);
 }
 
 TEST_F(ReduceCommand, WithoutHintsOnlyTheCandidatesAreRedrawn)
@@ -102,7 +102,7 @@ TEST_F(ReduceCommand, WithoutHintsOnlyTheCandidatesAreRedrawn)
     PressAid(abCandidates);
     PressAid(abReduce);
     ExpectStatus("", Black);
-    EXPECT_EQ(game.Hint.kind, hkNone);
+    EXPECT_EQ(game.Hint().kind, hkNone);
     EXPECT_EQ(OpenCandidateCount(), 55);
     ExpectDrawnCandidatesMatchTheSets();
 }

@@ -13,9 +13,9 @@ TEST_F(SessionTest, EnterSolveWithHelpAndFillTheRest)
 
     // The puzzle statement, typed cell by cell; Space skips an empty cell.
     EnterPuzzle(EasyPuzzle);
-    EXPECT_EQ(RowsOf(game.Board), RowsOf(EasyPuzzle));
+    EXPECT_EQ(RowsOf(game.Board()), RowsOf(EasyPuzzle));
     EXPECT_EQ(host.beeps, 0);
-    EXPECT_EQ(game.Board(9, 9).kind, ckGiven);
+    EXPECT_EQ(game.Board()(9, 9).kind, ckGiven);
     ExpectCursor(1, 1);  // after (9,9) the cursor runs on to (1,1)
     EXPECT_EQ(host.Button(bbCommandBar, cbEnter), stDown);
 
@@ -53,15 +53,15 @@ TEST_F(SessionTest, EnterSolveWithHelpAndFillTheRest)
 
     // An entered digit, overwritten, then deleted.
     Type("1");
-    EXPECT_EQ(game.Board(1, 3).digit, 1);
-    EXPECT_EQ(game.Board(1, 3).kind, ckEntered);
+    EXPECT_EQ(game.Board()(1, 3).digit, 1);
+    EXPECT_EQ(game.Board()(1, 3).kind, ckEntered);
     ExpectStatus("", Red);
     Type("2");
     EXPECT_EQ(Digit(1, 3), 2);
-    EXPECT_EQ(game.History.Count(), 1);
+    EXPECT_EQ(game.History().Count(), 1);
     Key(KeyDelete);
     EXPECT_EQ(Digit(1, 3), 0);
-    EXPECT_EQ(game.History.Count(), 0);
+    EXPECT_EQ(game.History().Count(), 0);
     EXPECT_EQ(host.beeps, 4);
 
     // The aids: candidates, then the first hint with the cursor on its cell.
@@ -76,22 +76,22 @@ TEST_F(SessionTest, EnterSolveWithHelpAndFillTheRest)
     EXPECT_EQ(host.timerInterval, 333);
     PressAid(abFillAll);
     EXPECT_EQ(host.timerInterval, 500);
-    EXPECT_EQ(game.Board(5, 5).digit, 5);
-    EXPECT_EQ(game.Board(5, 5).kind, ckHinted);
+    EXPECT_EQ(game.Board()(5, 5).digit, 5);
+    EXPECT_EQ(game.Board()(5, 5).kind, ckHinted);
     EXPECT_TRUE(host.timerRunning);
     Tick();
-    EXPECT_EQ(CountFilled(game.Board), 32);
+    EXPECT_EQ(CountFilled(game.Board()), 32);
     EXPECT_FALSE(Key(KeyLeft)) << "keys wait while filling";
     EXPECT_TRUE(Key(KeyEscape));
     Tick();
     EXPECT_FALSE(host.timerRunning);
     Tick();
-    EXPECT_EQ(CountFilled(game.Board), 32) << "nothing placed after Esc";
+    EXPECT_EQ(CountFilled(game.Board()), 32) << "nothing placed after Esc";
 
     // Again, to the end.
     PressAid(abFillAll);
     int ticks = 0;
-    while (game.TimerJob == tjFillHints && ticks < 100) {
+    while (game.TimerJob() == tjFillHints && ticks < 100) {
         ASSERT_TRUE(host.timerRunning);
         ASSERT_EQ(host.statusColor, Green) << host.statusText;
         Tick();
@@ -99,25 +99,25 @@ TEST_F(SessionTest, EnterSolveWithHelpAndFillTheRest)
     }
     EXPECT_EQ(ticks, 81 - 33);
     ExpectStatus("oplossing gevonden", Blue);
-    EXPECT_EQ(game.GameState, gsSolved);
-    EXPECT_EQ(game.TimerJob, tjNone);
+    EXPECT_EQ(game.GameState(), gsSolved);
+    EXPECT_EQ(game.TimerJob(), tjNone);
     EXPECT_FALSE(host.timerRunning);
-    EXPECT_EQ(RowsOf(game.Board), RowsOf(EasySolution));
+    EXPECT_EQ(RowsOf(game.Board()), RowsOf(EasySolution));
     for (int x = 1; x <= 9; ++x)
         for (int y = 1; y <= 9; ++y)
             EXPECT_EQ(host.shown[x][y],
                       std::to_string(Digit(x, y)) + (BoardFromRows(EasyPuzzle).Digit(x, y) ? ":ckGiven" : ":ckHinted"))
                 << x << "," << y;
-    EXPECT_EQ(game.History.Count(), 51);
+    EXPECT_EQ(game.History().Count(), 51);
     EXPECT_EQ(host.beeps, 4);
 
     // The solved board takes no more keys; "herstel/opgave" brings the statement back.
     Type("1");
     Key(KeyLeft);
-    ExpectCursor(game.CursorX, game.CursorY);
+    ExpectCursor(game.CursorX(), game.CursorY());
     PressCommand(cbRestore);
-    EXPECT_EQ(RowsOf(game.Board), RowsOf(EasyPuzzle));
-    EXPECT_EQ(game.GameState, gsRestored);
+    EXPECT_EQ(RowsOf(game.Board()), RowsOf(EasyPuzzle));
+    EXPECT_EQ(game.GameState(), gsRestored);
     ExpectAidButtons({stHidden, stHidden, stHidden, stHidden, stHidden, stHidden});
 }
 

@@ -11,6 +11,7 @@
 #include "core/Game.h"
 #include "core/Keys.h"
 #include "support/Boards.h"
+#include "support/GameTestAccess.h"
 #include "support/RecordingHost.h"
 
 inline constexpr TColor Black = 0x000000, Red = 0x0000FF, Green = 0x00D000, Blue = 0xFF0000,
@@ -90,8 +91,8 @@ protected:
     }
     void ExpectCursor(int x, int y)
     {
-        EXPECT_EQ(game.CursorX, x);
-        EXPECT_EQ(game.CursorY, y);
+        EXPECT_EQ(game.CursorX(), x);
+        EXPECT_EQ(game.CursorY(), y);
         EXPECT_EQ(host.frames, (std::set<std::pair<int, int>>{{x, y}})) << "cursor frames drawn";
     }
     void ExpectAidButtons(std::initializer_list<TBtnStatus> expected)
@@ -102,7 +103,7 @@ protected:
             ++n;
         }
     }
-    int Digit(int x, int y) const { return game.Board.Digit(x, y); }
+    int Digit(int x, int y) const { return game.Board().Digit(x, y); }
 
 private:
     // The modes and radio groups of the main window's arrays.

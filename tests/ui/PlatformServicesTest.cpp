@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "support/Form1Parts.h"
+#include "support/GameTestAccess.h"
 #include "exchange/PuzzleFile.h"
 #include "exchange/PuzzleText.h"
 #include "ui/PlatformServices.h"
@@ -214,9 +215,9 @@ TEST(PlatformServices, MainWindowCopiesAndPastesThroughTheClipboard)
 {
     TForm1 form(50);
     TGame& game = form.Game();
-    game.Board(1, 1) = {5, ckGiven};
-    game.Board(2, 1) = {3, ckEntered};
-    const std::string text = PuzzleTextOf(game.Board);
+    TGameTestAccess::Board(game)(1, 1) = {5, ckGiven};
+    TGameTestAccess::Board(game)(2, 1) = {3, ckEntered};
+    const std::string text = PuzzleTextOf(game.Board());
     game.WexArrayBtn1BtnChange(cbClipboard, stDown);
     EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), text);
     EXPECT_EQ(Parts(form).StaticText1->text(), QStringLiteral("puzzle op klembord geplaatst"));
@@ -225,9 +226,9 @@ TEST(PlatformServices, MainWindowCopiesAndPastesThroughTheClipboard)
     game.WexArrayBtn1BtnChange(cbErase, stDown);
     game.WexArrayBtn1BtnChange(cbClipboard, stDown);
     EXPECT_EQ(Parts(form).StaticText1->text(), QStringLiteral("puzzle geopend van klembord"));
-    EXPECT_EQ(game.Board(1, 1).digit, 5);
-    EXPECT_EQ(game.Board(1, 1).kind, ckGiven);
-    EXPECT_EQ(game.Board(2, 1).digit, 3);
+    EXPECT_EQ(game.Board()(1, 1).digit, 5);
+    EXPECT_EQ(game.Board()(1, 1).kind, ckGiven);
+    EXPECT_EQ(game.Board()(2, 1).digit, 3);
 }
 
 TEST(PlatformServices, FirstPaintOpensTheCommandLineFileOrShowsOneErrorBoxLater)
@@ -246,7 +247,7 @@ TEST(PlatformServices, FirstPaintOpensTheCommandLineFileOrShowsOneErrorBoxLater)
     opened.show();  // the board view's first paint opens the file
     EXPECT_EQ(opened.windowTitle(), QStringLiteral("Zifferon : start.sdk"));
     EXPECT_EQ(Parts(opened).StaticText1->text(), QStringLiteral("geopend : start.sdk"));
-    EXPECT_EQ(opened.Game().Board(3, 2).digit, 5);
+    EXPECT_EQ(opened.Game().Board()(3, 2).digit, 5);
 
     // Qt reads "[*]" in a title as the place of a "modified" mark; a file name keeps it.
     const std::string marked = folder.filePath(QStringLiteral("a[*]b.sdk")).toStdString();
@@ -268,7 +269,7 @@ TEST(PlatformServices, FirstPaintOpensTheCommandLineFileOrShowsOneErrorBoxLater)
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_TRUE(boxes[0].contains(QString::fromStdString(missing))) << boxes[0].toStdString();
     EXPECT_EQ(failed.windowTitle(), QStringLiteral("Zifferon"));
-    EXPECT_EQ(CountFilled(failed.Game().Board), 0);
+    EXPECT_EQ(CountFilled(failed.Game().Board()), 0);
 }
 
 }  // namespace

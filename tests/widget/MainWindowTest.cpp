@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "support/Form1Parts.h"
+#include "support/GameTestAccess.h"
 #include "support/Boards.h"
 #include "ui/BoardView.h"
 #include "canvas/FontHeight.h"
@@ -123,7 +124,7 @@ TEST(MainWindow, StartsWithTheWelcomeTextInBlackOnPaleGreen)
         EXPECT_EQ(Parts(form).WexArrayBtn2->GetBtnStatus(n), stHidden) << n;
     for (int n = 0; n < CommandBtnCount; ++n)
         EXPECT_EQ(Parts(form).WexArrayBtn1->GetBtnStatus(n), stFlat) << n;
-    EXPECT_EQ(w.game().GameState, gsIdle);
+    EXPECT_EQ(w.game().GameState(), gsIdle);
     EXPECT_FALSE(Parts(form).Timer1->isActive());
     EXPECT_EQ(Parts(form).Timer1->interval(), 333);
 }
@@ -356,7 +357,7 @@ TEST(MainWindow, ClipboardHoverTextSaysPasteOnAnEmptyBoardAndCopyWithADigit)
 
     w.TypePuzzle({"7........", ".........", ".........", ".........", ".........", ".........", ".........",
                   ".........", "........."});
-    ASSERT_EQ(w.game().Board.Digit(1, 1), 7);
+    ASSERT_EQ(w.game().Board().Digit(1, 1), 7);
     w.HoverBtn(Parts(w.form).WexArrayBtn1, cbClipboard);
     EXPECT_EQ(w.StatusText(), QStringLiteral("puzzle naar klembord kopiëren"));
 }
@@ -396,10 +397,10 @@ TEST(MainWindow, WebsiteLabelTurnsRedThenBlueAndOpensTheAddressUnlessAJobIsPendi
     w.Click();
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0], Q(WebsiteAddress));
-    w.game().TimerJob = tjFillHints;
+    TGameTestAccess::SetTimerJob(w.game(), tjFillHints);
     w.Click();
     EXPECT_EQ(opened.size(), 1u);
-    w.game().TimerJob = tjNone;
+    TGameTestAccess::SetTimerJob(w.game(), tjNone);
 
     w.MoveTo(QPoint(2, form.height() - 2));
     EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(0, 0, 255));
@@ -480,25 +481,25 @@ TEST(MainWindow, KeysReachTheGameBeforeAFocusedControl)
 
     QTest::keyClicks(Parts(form).optionsbox, "53 7");
     EXPECT_TRUE(Parts(form).optionsbox->isChecked()) << "the blank moved the cursor and did not reach the box";
-    EXPECT_EQ(RowsOf(w.game().Board)[0], "53.7.....");
-    EXPECT_EQ(w.game().CursorX, 5);
+    EXPECT_EQ(RowsOf(w.game().Board())[0], "53.7.....");
+    EXPECT_EQ(w.game().CursorX(), 5);
 
     Parts(form).printbtn->setFocus();
     QTest::keyClick(Parts(form).printbtn, Qt::Key_Left, Qt::ShiftModifier);
     QTest::keyClick(&form, Qt::Key_Up, Qt::ControlModifier);
-    EXPECT_EQ(w.game().CursorX, 4);
-    EXPECT_EQ(w.game().CursorY, 9);
+    EXPECT_EQ(w.game().CursorX(), 4);
+    EXPECT_EQ(w.game().CursorY(), 9);
     QTest::keyClick(&form, Qt::Key_Down);
     QTest::keyClick(&form, Qt::Key_Backspace);
     QTest::keyClick(&form, Qt::Key_Backspace);
     QTest::keyClick(Parts(form).optionsbox, Qt::Key_Delete);  // Qt types DEL with it, as X11 does
-    EXPECT_EQ(RowsOf(w.game().Board)[0], "5..7.....");
+    EXPECT_EQ(RowsOf(w.game().Board())[0], "5..7.....");
 
     // While a job is pending the keys go on to the control: the blank ticks the box.
-    w.game().TimerJob = tjUndo;
+    TGameTestAccess::SetTimerJob(w.game(), tjUndo);
     QTest::keyClick(Parts(form).optionsbox, Qt::Key_Space);
     EXPECT_FALSE(Parts(form).optionsbox->isChecked());
-    w.game().TimerJob = tjNone;
+    TGameTestAccess::SetTimerJob(w.game(), tjNone);
 }
 
 TEST(MainWindow, AClickOnTheBoardMovesTheCursorFrame)
@@ -506,12 +507,12 @@ TEST(MainWindow, AClickOnTheBoardMovesTheCursorFrame)
     Window w(40);
     TForm1& form = w.form;
     w.ClickCell(4, 7);
-    EXPECT_EQ(w.game().CursorX, 0) << "idle: clicks are ignored";
+    EXPECT_EQ(w.game().CursorX(), 0) << "idle: clicks are ignored";
 
     w.ClickBtn(Parts(form).WexArrayBtn1, cbEnter);
     w.ClickCell(4, 7);
-    EXPECT_EQ(w.game().CursorX, 4);
-    EXPECT_EQ(w.game().CursorY, 7);
+    EXPECT_EQ(w.game().CursorX(), 4);
+    EXPECT_EQ(w.game().CursorY(), 7);
     const QImage surface = Parts(form).PaintBox1->Surface();
     const QRect cell = Parts(form).PaintBox1->CellRect(4, 7), first = Parts(form).PaintBox1->CellRect(1, 1);
     EXPECT_EQ(Px(surface, cell.left() + 10, cell.top()), Amber);
@@ -520,8 +521,8 @@ TEST(MainWindow, AClickOnTheBoardMovesTheCursorFrame)
     // The closing grid line counts as the last column and row.
     w.MoveTo(Parts(form).PaintBox1, QPoint(9 * 40, 9 * 40));
     w.Click();
-    EXPECT_EQ(w.game().CursorX, 9);
-    EXPECT_EQ(w.game().CursorY, 9);
+    EXPECT_EQ(w.game().CursorX(), 9);
+    EXPECT_EQ(w.game().CursorY(), 9);
 }
 
 TEST(MainWindow, SearchingShowsTheAidColumnAndTheCandidates)
@@ -529,14 +530,14 @@ TEST(MainWindow, SearchingShowsTheAidColumnAndTheCandidates)
     Window w(50);
     TForm1& form = w.form;
     w.TypePuzzle(EasyPuzzle);
-    ASSERT_EQ(RowsOf(w.game().Board), RowsOf(EasyPuzzle));
+    ASSERT_EQ(RowsOf(w.game().Board()), RowsOf(EasyPuzzle));
     w.ClickBtn(Parts(form).WexArrayBtn1, cbSolve);
-    EXPECT_EQ(w.game().GameState, gsSolving);
+    EXPECT_EQ(w.game().GameState(), gsSolving);
     for (int n = 0; n < AidBtnCount; ++n)
         EXPECT_EQ(Parts(form).WexArrayBtn2->GetBtnStatus(n), n == abCandidates || n == abUndo ? stFlat : stHidden) << n;
 
     w.ClickBtn(Parts(form).WexArrayBtn2, abCandidates);
-    EXPECT_TRUE(w.game().CandidatesShown);
+    EXPECT_TRUE(w.game().CandidatesShown());
     EXPECT_EQ(Parts(form).WexArrayBtn2->GetBtnStatus(abHints), stFlat);
     EXPECT_EQ(Parts(form).WexArrayBtn2->GetBtnStatus(abReduce), stFlat);
     // Cell (3, 1) is empty and now shows small black digits.
@@ -554,7 +555,7 @@ TEST(MainWindow, SearchingShowsTheAidColumnAndTheCandidates)
     w.ClickBtn(Parts(form).WexArrayBtn1, cbEnter);
     for (int n = 0; n < AidBtnCount; ++n)
         EXPECT_EQ(Parts(form).WexArrayBtn2->GetBtnStatus(n), stHidden) << n;
-    EXPECT_FALSE(w.game().CandidatesShown);
+    EXPECT_FALSE(w.game().CandidatesShown());
 }
 
 TEST(MainWindow, SolvingByKeysMouseHintsAndUndoEndsInTheSolution)
@@ -579,29 +580,29 @@ TEST(MainWindow, SolvingByKeysMouseHintsAndUndoEndsInTheSolution)
     EXPECT_EQ(w.StatusText(), QStringLiteral("5 komt al voor in rij 1"));
     EXPECT_EQ(w.StatusColor(), 0x0000FFu);
     QTest::keyClick(&form, '4');
-    EXPECT_EQ(w.game().Board(3, 1).digit, 4);
-    EXPECT_EQ(w.game().Board(3, 1).kind, ckEntered);
+    EXPECT_EQ(w.game().Board()(3, 1).digit, 4);
+    EXPECT_EQ(w.game().Board()(3, 1).kind, ckEntered);
     EXPECT_EQ(w.StatusText(), QString());
 
     // "zet terug" points the move out, and the next tick takes it back.
     w.ClickBtn(Parts(form).WexArrayBtn2, abUndo);
     EXPECT_TRUE(Parts(form).Timer1->isActive());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return w.game().Board(3, 1).digit == 0; }, 3000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return w.game().Board()(3, 1).digit == 0; }, 3000));
 
     // Candidates, hints, one hint filled, then the rest in a timed run.
     w.ClickBtn(Parts(form).WexArrayBtn2, abCandidates);
     w.ClickBtn(Parts(form).WexArrayBtn2, abHints);
     w.ClickBtn(Parts(form).WexArrayBtn2, abFillOne);
-    EXPECT_EQ(CountFilled(w.game().Board), 78);
+    EXPECT_EQ(CountFilled(w.game().Board()), 78);
     // Esc stops the timed run after its first digit; pressed again, it runs to the end.
     w.ClickBtn(Parts(form).WexArrayBtn2, abFillAll);
     EXPECT_EQ(Parts(form).Timer1->interval(), 500);
     QTest::keyClick(&form, Qt::Key_Escape);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !Parts(form).Timer1->isActive(); }, 2000));
-    EXPECT_EQ(CountFilled(w.game().Board), 79);
+    EXPECT_EQ(CountFilled(w.game().Board()), 79);
     w.ClickBtn(Parts(form).WexArrayBtn2, abFillAll);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return w.game().GameState == gsSolved; }, 5000));
-    EXPECT_EQ(RowsOf(w.game().Board), RowsOf(EasySolution));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return w.game().GameState() == gsSolved; }, 5000));
+    EXPECT_EQ(RowsOf(w.game().Board()), RowsOf(EasySolution));
     EXPECT_EQ(w.StatusText(), QStringLiteral("oplossing gevonden"));
     EXPECT_EQ(w.StatusColor(), 0xFF0000u);
 }
@@ -612,9 +613,9 @@ TEST(MainWindow, TheClipboardButtonComesUpAtTheNextTickAndErasingRetitlesTheWind
     TForm1& form = w.form;
     w.ClickBtn(Parts(form).WexArrayBtn1, cbClipboard);
     EXPECT_EQ(Parts(form).WexArrayBtn1->GetBtnStatus(cbClipboard), stDown);
-    EXPECT_EQ(w.game().GameState, gsRestored);
+    EXPECT_EQ(w.game().GameState(), gsRestored);
     EXPECT_TRUE(QTest::qWaitFor([&] { return Parts(form).WexArrayBtn1->GetBtnStatus(cbClipboard) == stFlat; }, 2000));
-    EXPECT_EQ(w.game().GameState, gsIdle);
+    EXPECT_EQ(w.game().GameState(), gsIdle);
     EXPECT_FALSE(Parts(form).Timer1->isActive());
 
     w.ClickBtn(Parts(form).WexArrayBtn1, cbErase);

@@ -236,25 +236,25 @@ std::string BrokenInvariant(const TGame& game)
     std::ostringstream broken;
     for (int x = 1; x <= 9; ++x)
         for (int y = 1; y <= 9; ++y) {
-            const TCell cell = game.Board(x, y);
+            const TCell cell = game.Board()(x, y);
             if (cell.digit > 9 || cell.kind > 2)
                 broken << "cell (" << x << ", " << y << ") holds digit " << int(cell.digit) << " kind "
                        << int(cell.kind) << "; ";
         }
-    if (game.GameState > gsSolved)
-        broken << "game state " << int(game.GameState) << "; ";
-    if (game.TimerJob > tjReleaseClipboard)
-        broken << "timer job " << int(game.TimerJob) << "; ";
-    const bool unplaced = game.CursorX == 0 && game.CursorY == 0;
-    const bool onBoard = game.CursorX >= 1 && game.CursorX <= 9 && game.CursorY >= 1 && game.CursorY <= 9;
+    if (game.GameState() > gsSolved)
+        broken << "game state " << int(game.GameState()) << "; ";
+    if (game.TimerJob() > tjReleaseClipboard)
+        broken << "timer job " << int(game.TimerJob()) << "; ";
+    const bool unplaced = game.CursorX() == 0 && game.CursorY() == 0;
+    const bool onBoard = game.CursorX() >= 1 && game.CursorX() <= 9 && game.CursorY() >= 1 && game.CursorY() <= 9;
     if (!unplaced && !onBoard)
-        broken << "cursor at (" << game.CursorX << ", " << game.CursorY << "); ";
-    const int count = game.History.Count();
+        broken << "cursor at (" << game.CursorX() << ", " << game.CursorY() << "); ";
+    const int count = game.History().Count();
     if (count < 0 || count > 81)
         broken << "history of " << count << " moves; ";
     bool seen[10][10] = {};
     for (int k = 1; k <= count && k <= 81; ++k) {
-        const TMove& move = game.History.Entry(k);
+        const TMove& move = game.History().Entry(k);
         if (move.x < 1 || move.x > 9 || move.y < 1 || move.y > 9) {
             broken << "history entry " << k << " names (" << int(move.x) << ", " << int(move.y) << "); ";
             continue;
@@ -265,10 +265,10 @@ std::string BrokenInvariant(const TGame& game)
             broken << "history names (" << int(move.x) << ", " << int(move.y) << ") twice; ";
         seen[move.x][move.y] = true;
     }
-    if (game.HintsShown && !game.CandidatesShown)
+    if (game.HintsShown() && !game.CandidatesShown())
         broken << "hints shown without the candidates; ";
-    if (game.GameState == gsSolved && CountFilled(game.Board) < 81)
-        broken << "solved with " << 81 - CountFilled(game.Board) << " empty cells; ";
+    if (game.GameState() == gsSolved && CountFilled(game.Board()) < 81)
+        broken << "solved with " << 81 - CountFilled(game.Board()) << " empty cells; ";
     return broken.str();
 }
 
@@ -294,11 +294,11 @@ TEST(RandomRun, KeysClicksAndTicksOnTheWholeWindowKeepTheGameSound)
                 log += "\n  " + e;
             FAIL() << "seed " << seed << ", event " << i << ": " << broken << "\nlast events:" << log;
         }
-        ++states[game.GameState];
-        candidates += game.CandidatesShown;
-        hints += game.HintsShown;
-        maxFilled = std::max(maxFilled, CountFilled(game.Board));
-        maxHistory = std::max(maxHistory, game.History.Count());
+        ++states[game.GameState()];
+        candidates += game.CandidatesShown();
+        hints += game.HintsShown();
+        maxFilled = std::max(maxFilled, CountFilled(game.Board()));
+        maxHistory = std::max(maxHistory, game.History().Count());
     }
     std::cout << "[ random run ] seed " << seed << ": " << events << " events in " << clock.elapsed()
               << " ms; after events in state idle " << states[gsIdle] << ", restored " << states[gsRestored]

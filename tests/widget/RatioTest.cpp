@@ -16,6 +16,7 @@
 #include <cmath>
 
 #include "support/Form1Parts.h"
+#include "support/GameTestAccess.h"
 #include "help/HelpCanvas.h"
 #include "ui/BoardView.h"
 #include "ui/Unit1.h"
@@ -190,7 +191,7 @@ TEST(Screens, MovingToAScreenOfAnotherRatioDrawsTheWindowAgain)
     ASSERT_NE(k1, k2);
 
     TForm1 form(50);
-    form.Game().Board(2, 3) = {7, ckGiven};
+    TGameTestAccess::Board(form.Game())(2, 3) = {7, ckGiven};
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     ASSERT_EQ(Parts(form).PaintBox1->Ratio(), k1);

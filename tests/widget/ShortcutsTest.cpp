@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "support/Form1Parts.h"
+#include "support/GameTestAccess.h"
 #include "exchange/PuzzleText.h"
 #include "support/Boards.h"
 #include "ui/KeyMap.h"
@@ -72,14 +73,14 @@ TEST_F(ShortcutsWindow, CtrlCCopiesOnlyABoardWithDigits)
     EXPECT_EQ(Command(cbClipboard), stFlat) << "an empty board is not copied, nor pasted onto";
     EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("iets"));
 
-    game.Board = BoardFromRows(EasyPuzzle);
+    TGameTestAccess::Board(game) = BoardFromRows(EasyPuzzle);
     Ctrl(Qt::Key_C);
     EXPECT_EQ(Command(cbClipboard), stDown);
-    EXPECT_EQ(game.GameState, gsRestored);
-    EXPECT_EQ(QApplication::clipboard()->text().toStdString(), PuzzleTextOf(game.Board));
+    EXPECT_EQ(game.GameState(), gsRestored);
+    EXPECT_EQ(QApplication::clipboard()->text().toStdString(), PuzzleTextOf(game.Board()));
     EXPECT_EQ(StatusText(), "puzzle op klembord geplaatst");
     WaitForClipboardButtonUp();
-    EXPECT_EQ(game.GameState, gsIdle);
+    EXPECT_EQ(game.GameState(), gsIdle);
 }
 
 TEST_F(ShortcutsWindow, CtrlVPastesOntoAnEmptyBoardOnly)
@@ -90,10 +91,10 @@ TEST_F(ShortcutsWindow, CtrlVPastesOntoAnEmptyBoardOnly)
     QApplication::clipboard()->setText(QString::fromStdString(line));
     Ctrl(Qt::Key_V);
     EXPECT_EQ(Command(cbClipboard), stDown);
-    EXPECT_EQ(RowsOf(game.Board), RowsOf(EasyPuzzle));
-    EXPECT_EQ(game.Board(1, 1).kind, ckGiven);
+    EXPECT_EQ(RowsOf(game.Board()), RowsOf(EasyPuzzle));
+    EXPECT_EQ(game.Board()(1, 1).kind, ckGiven);
     EXPECT_EQ(StatusText(), "puzzle geopend van klembord");
-    EXPECT_FALSE(game.PasteLeniently) << "only that one press reads leniently";
+    EXPECT_FALSE(game.PasteLeniently()) << "only that one press reads leniently";
 
     // While "klembord" is down, Ctrl+V reaches nothing.
     Ctrl(Qt::Key_V);
@@ -104,23 +105,23 @@ TEST_F(ShortcutsWindow, CtrlVPastesOntoAnEmptyBoardOnly)
     EXPECT_EQ(StatusText(), "bord is niet leeg");
     EXPECT_EQ(Parts(form).StaticText1->palette().color(QPalette::WindowText), QColor(255, 0, 0));
     EXPECT_EQ(Command(cbClipboard), stFlat);
-    EXPECT_EQ(game.GameState, gsIdle);
+    EXPECT_EQ(game.GameState(), gsIdle);
 }
 
 TEST_F(ShortcutsWindow, CtrlZActsAsZetTerugWhereThatButtonIsShown)
 {
-    game.Board = BoardFromRows(EasyPuzzle);
+    TGameTestAccess::Board(game) = BoardFromRows(EasyPuzzle);
     Ctrl(Qt::Key_Z);  // idle: the button is hidden
-    EXPECT_EQ(game.TimerJob, tjNone);
+    EXPECT_EQ(game.TimerJob(), tjNone);
 
     Parts(form).WexArrayBtn1->ClickBtn(cbSolve);
     game.MoveCursor(3, 1);
     QTest::keyClick(&form, '4');
     game.MoveCursor(9, 9);
     Ctrl(Qt::Key_Z);
-    EXPECT_EQ(game.TimerJob, tjUndo) << "the typed 4 is pointed out";
-    EXPECT_EQ(game.CursorX, 3);
-    EXPECT_EQ(game.CursorY, 1);
+    EXPECT_EQ(game.TimerJob(), tjUndo) << "the typed 4 is pointed out";
+    EXPECT_EQ(game.CursorX(), 3);
+    EXPECT_EQ(game.CursorY(), 1);
     // A pending job stops the board's keys, not the buttons: Ctrl+C still copies.
     Ctrl(Qt::Key_C);
     EXPECT_EQ(Command(cbClipboard), stDown);
@@ -128,7 +129,7 @@ TEST_F(ShortcutsWindow, CtrlZActsAsZetTerugWhereThatButtonIsShown)
 
 TEST_F(ShortcutsWindow, AHeldShortcutActsOnceAndCtrlQCloses)
 {
-    game.Board = BoardFromRows(EasyPuzzle);
+    TGameTestAccess::Board(game) = BoardFromRows(EasyPuzzle);
     QKeyEvent repeat(QEvent::KeyPress, Qt::Key_C, Qt::ControlModifier, QString(), true);
     QApplication::sendEvent(&form, &repeat);
     EXPECT_EQ(Command(cbClipboard), stFlat);
