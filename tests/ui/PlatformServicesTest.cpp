@@ -28,7 +28,7 @@
 #include "support/Form1Parts.h"
 #include "exchange/PuzzleFile.h"
 #include "exchange/PuzzleText.h"
-#include "ui/PlatformServices.h"
+#include "platform/PlatformServices.h"
 #include "ui/BoardView.h"
 #include "ui/Unit1.h"
 
