@@ -14,6 +14,7 @@
 #include <string>
 
 #include "AllocationCounter.h"
+#include "BuildInfo.h"
 #include "aids/Reduction.h"
 #include "aids/ReductionBoards.h"
 #include "aids/ReductionOracle.h"
@@ -84,6 +85,7 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
+    PrintBuildInfo();
 
     for (const TBoardCase& c : kBoards) {
         benchmark::RegisterBenchmark((std::string("Press/fast/") + c.name).c_str(),

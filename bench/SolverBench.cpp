@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "AllocationCounter.h"
+#include "BuildInfo.h"
 #include "aids/FamousPuzzles.h"
 #include "aids/Solver.h"
 
@@ -178,6 +179,7 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
+    PrintBuildInfo();
 
     const TPuzzles expert = ReadPuzzles(ZIFFERON_BENCH_DATA "/qqwing-expert.txt");
     const TPuzzles famous = FamousSet();

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "ui/CommandLine.h"
-#include "ui/PlatformServices.h"
+#include "platform/PlatformServices.h"
 #include "ui/QtTranslations.h"
 #include "ui/Unit1.h"
 

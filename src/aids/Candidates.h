@@ -2,8 +2,8 @@
 #pragma once
 // The candidate sets of the cells and the missing digits of every house.
 
-#include "core/Board.h"
-#include "core/Types.h"
+#include "rules/Board.h"
+#include "rules/Types.h"
 
 // All tables are indexed from 1; slot 0 of every dimension is unused and stays 0.
 struct TCandidateSets {

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "aids/Candidates.h"
-#include "core/Board.h"
-#include "core/StatusLine.h"
+#include "rules/Board.h"
+#include "rules/StatusClass.h"
 
 enum THintKind : std::uint8_t {
     hkNone = 0,              // no rule applies

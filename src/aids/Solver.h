@@ -22,7 +22,7 @@
 #include <array>
 #include <cstdint>
 
-#include "core/Board.h"
+#include "rules/Board.h"
 
 using TSolverDigits = std::array<std::uint8_t, 81>;  // reading order, 0 = empty
 

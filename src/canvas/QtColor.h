@@ -5,7 +5,7 @@
 #include <QColor>
 #include <QRgb>
 
-#include "core/Types.h"
+#include "rules/Types.h"
 
 // The $00BBGGRR value of red, green and blue (each 0..255), written in qRgb's order.
 constexpr TColor ColorRgb(int r, int g, int b)

@@ -29,7 +29,7 @@
 
 #include "canvas/BackingImage.h"
 #include "core/ButtonTypes.h"
-#include "core/Types.h"
+#include "rules/Types.h"
 
 // The colours of a button array, each $00BBGGRR.
 struct TBtnColors {

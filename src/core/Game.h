@@ -12,7 +12,7 @@
 #include "aids/Candidates.h"
 #include "aids/Hints.h"
 #include "aids/Solver.h"
-#include "core/Board.h"
+#include "rules/Board.h"
 #include "core/ButtonTypes.h"
 #include "core/Host.h"
 #include "core/MoveHistory.h"

@@ -8,8 +8,8 @@
 #include <optional>
 #include <string>
 
-#include "core/Board.h"
-#include "core/Types.h"
+#include "rules/Board.h"
+#include "rules/Types.h"
 
 // The two button arrays the game drives: the command bar above the board and the
 // solving-aid column beside it.

@@ -3,30 +3,13 @@
 // The status line under the board: one text in one of five colours, with the last
 // non-hover text remembered so that it can come back after a hover text.
 
-#include <cstdint>
 #include <string>
 #include <string_view>
 
-#include "core/Types.h"
+#include "rules/StatusClass.h"
+#include "rules/Types.h"
 
 class THost;
-
-enum TStatusClass : std::uint8_t {
-    scInfo = 0,     // black: results of commands; remembered
-    scError = 1,    // red: refusals and dead ends; remembered
-    scHint = 2,     // green: a hint that names a digit; remembered
-    scSolved = 3,   // blue: "oplossing gevonden"; remembered
-    scHover = 4,    // grey: hover texts; never remembered
-    scRestore = 5,  // show the remembered text again, in its own colour
-};
-
-inline constexpr TColor StatusColors[5] = {
-    0x000000,  // scInfo
-    0x0000FF,  // scError
-    0x00D000,  // scHint
-    0xFF0000,  // scSolved
-    0xB0B0B0,  // scHover
-};
 
 class TStatusLine {
 public:

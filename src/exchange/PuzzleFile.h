@@ -20,7 +20,7 @@
 
 #include <sys/types.h>
 
-#include "core/Board.h"
+#include "rules/Board.h"
 
 inline constexpr std::size_t PuzzleFileSize = 162;
 

@@ -20,8 +20,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/Board.h"
-#include "core/StatusLine.h"
+#include "rules/Board.h"
+#include "rules/StatusClass.h"
 
 inline constexpr std::size_t PuzzleTextLength = 282;
 

@@ -3,7 +3,7 @@
 // What drawing the help rows needs of a surface. The help window implements it on its help
 // box; the tests record the calls.
 
-#include "core/Types.h"
+#include "rules/Types.h"
 
 inline constexpr TColor HelpPageColor = 0xC0F0F0;    // light yellow page background
 inline constexpr TColor HelpKeyColor = 0xD8D8D8;     // grey text background of \M

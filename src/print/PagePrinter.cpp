@@ -12,7 +12,7 @@
 #include "core/StatusLine.h"
 #include "print/PrintPage.h"
 #include "print/PrintSlots.h"
-#include "ui/PlatformServices.h"
+#include "platform/PlatformServices.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "aids/Candidates.h"
-#include "core/Board.h"
+#include "rules/Board.h"
 #include "core/ButtonTypes.h"
 
 class TStatusLine;

@@ -20,9 +20,9 @@
 #include <cstdint>
 #include <random>
 
-#include "core/Board.h"
+#include "rules/Board.h"
 #include "core/MainLayout.h"
-#include "core/Types.h"
+#include "rules/Types.h"
 
 class QPainter;
 

@@ -22,7 +22,7 @@
 #include "ui/LightPalette.h"
 #include "ui/LinkLabel.h"
 #include "ui/Logo.h"
-#include "ui/PlatformServices.h"
+#include "platform/PlatformServices.h"
 #include "ui/helpUnit.h"
 #include "canvas/QtColor.h"
 #include "canvas/QtRect.h"

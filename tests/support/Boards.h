@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/Board.h"
+#include "rules/Board.h"
 
 inline TBoard BoardFromRows(const std::array<std::string_view, 9>& rows, TCellKind kind = ckGiven)
 {

@@ -29,7 +29,7 @@
 #include "support/GameTestAccess.h"
 #include "exchange/PuzzleFile.h"
 #include "exchange/PuzzleText.h"
-#include "ui/PlatformServices.h"
+#include "platform/PlatformServices.h"
 #include "ui/BoardView.h"
 #include "ui/Unit1.h"
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/PlatformServices.h"
+#include "platform/PlatformServices.h"
 
 #include <QClipboard>
 #include <QCoreApplication>

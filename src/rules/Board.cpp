@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "core/Board.h"
+#include "rules/Board.h"
 
 int CheckDigit(const TBoard& board, int x, int y, int d)
 {
