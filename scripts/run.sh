@@ -17,6 +17,6 @@ fi
 
 shot="$root/build/zifferon-screenshot.png"
 echo "No display found: starting Zifferon on a virtual one for a screenshot."
-xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" \
+xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp -noreset" \
     bash "$root/scripts/screenshot.sh" "$shot" "$build/zifferon" "$@"
 echo "Screenshot of the window after start-up: $shot"

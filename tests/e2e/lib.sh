@@ -13,10 +13,12 @@ e2e_enter_display() {
         export ZIFFERON_E2E_INNER=1
         # A random first display number keeps test runs of several checkouts at once apart. A
         # server that never answers (exit 75 from the inner run) is tried again on another.
+        # -noreset: by default the server resets whenever its last client leaves (an xdotool
+        # call before the program starts), and a program connecting during that reset fails.
         local attempt rc
         for attempt in 1 2 3; do
             rc=0
-            xvfb-run -a -n $((100 + RANDOM % 800)) -s "-screen 0 ${width}x${height}x24 -nolisten tcp" \
+            xvfb-run -a -n $((100 + RANDOM % 800)) -s "-screen 0 ${width}x${height}x24 -nolisten tcp -noreset" \
                 bash "$E2E_SCRIPT" "$@" || rc=$?
             [ "$rc" -eq 75 ] || exit "$rc"
             echo "the virtual X display did not answer (try $attempt); starting another" >&2
