@@ -1,0 +1,53 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "aids/Rating.h"
+
+#include "aids/StepLadder.h"
+
+namespace {
+
+constexpr const char* LevelNames[] = {"makkelijk", "gemiddeld", "moeilijk", "zeer moeilijk", "extreem"};
+
+}  // namespace
+
+std::string LevelName(TLevel level)
+{
+    return LevelNames[level];
+}
+
+std::optional<TLevel> LevelFromName(const std::string& name)
+{
+    for (int l = lvEasy; l <= lvExtreme; ++l)
+        if (name == LevelNames[l])
+            return static_cast<TLevel>(l);
+    return std::nullopt;
+}
+
+int TechniqueScore(TTechnique technique)
+{
+    switch (technique) {
+    case tqNakedSingle: return 10;
+    case tqHiddenSingle: return 12;
+    default: return 100;
+    }
+}
+
+TRating RatePuzzle(const TSolverDigits& givens)
+{
+    TRating rating;
+    TStepGrid grid = GridFromDigits(givens);
+    TStep step;
+    while (FindStep(grid, step)) {
+        ApplyStep(grid, step);
+        ++rating.steps;
+        const int score = TechniqueScore(step.technique);
+        if (score > rating.score) {
+            rating.score = score;
+            rating.hardest = step.technique;
+        }
+    }
+    rating.solved = true;
+    for (const std::uint8_t d : grid.digits)
+        rating.solved = rating.solved && d != 0;
+    rating.level = rating.score <= 12 ? lvEasy : lvExtreme;
+    return rating;
+}

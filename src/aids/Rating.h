@@ -1,0 +1,30 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// How hard a puzzle is, by the techniques the step ladder needs to solve it.
+
+#include <optional>
+#include <string>
+
+#include "aids/Solver.h"
+#include "aids/Step.h"
+
+enum TLevel : std::uint8_t { lvEasy, lvMedium, lvHard, lvVeryHard, lvExtreme };
+
+// "makkelijk", "gemiddeld", "moeilijk", "zeer moeilijk", "extreem".
+std::string LevelName(TLevel level);
+// The level named exactly as LevelName gives it; nullopt otherwise.
+std::optional<TLevel> LevelFromName(const std::string& name);
+
+// The score of one use of a technique; harder techniques score higher.
+int TechniqueScore(TTechnique technique);
+
+struct TRating {
+    bool solved = false;                 // the ladder solved the puzzle to the end
+    TLevel level = lvEasy;               // from the hardest technique used
+    int score = 0;                       // the score of the hardest step
+    TTechnique hardest = tqNakedSingle;  // the hardest technique used
+    int steps = 0;                       // steps taken
+};
+
+// Runs the ladder from the givens to the end (or until it is stuck) and rates what it used.
+TRating RatePuzzle(const TSolverDigits& givens);
