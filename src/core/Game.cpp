@@ -380,12 +380,34 @@ bool TGame::TakeOverPuzzleFile(const std::string& path)
     host_.SetTitle(PuzzleWindowTitle(name));
     status_.ShowStatus(scInfo, OpenedStatusText(name));
     RecordIntoBoard(read.record, board_);
+    NewPuzzleOnBoard();
+    return true;
+}
+
+void TGame::NewPuzzleOnBoard()
+{
     // The moves of the previous puzzle name cells of this one: undo must not touch them.
     history_.ClearHistory();
     // Only a full board is solved; a puzzle opened over a solved one is solved on from here.
     if (gameState_ == gsSolved && CountFilled(board_) < 81)
         SetGameState(gsSolving);
-    return true;
+}
+
+void TGame::TakeOverNewPuzzle(const TSolverDigits& givens, TLevel level)
+{
+    const TCheckOnExit check(*this);
+    status_.ShowStatus(scInfo, "");
+    if (gameState_ == gsSolving || gameState_ == gsSolved)
+        LeaveAids();
+    host_.SetTitle(PuzzleWindowTitle(""));
+    status_.ShowStatus(scInfo, "nieuwe puzzel: " + LevelName(level));
+    for (int y = 1; y <= 9; ++y)
+        for (int x = 1; x <= 9; ++x) {
+            const std::uint8_t digit = givens[CellIndex(x, y)];
+            board_(x, y) = {digit, digit != 0 ? ckGiven : ckEntered};
+        }
+    NewPuzzleOnBoard();
+    host_.RedrawBoard();
 }
 
 void TGame::CopyPuzzleText()

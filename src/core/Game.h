@@ -11,6 +11,7 @@
 
 #include "aids/Candidates.h"
 #include "aids/Hints.h"
+#include "aids/Rating.h"
 #include "aids/Solver.h"
 #include "rules/Board.h"
 #include "core/ButtonTypes.h"
@@ -102,6 +103,10 @@ public:
     // paint: as a confirmed open, but with no redraw (the paint draws the cells) and no
     // button. An empty argument does nothing.
     void OpenCommandLineFile(const std::string& firstArgument);
+    // A made puzzle (Ctrl+N), put on the board as "openen" puts a file there, after the
+    // command bar's preparation: its digits given, every other cell empty, the history emptied.
+    // The title names no file; the status line names the level ("nieuwe puzzel: moeilijk").
+    void TakeOverNewPuzzle(const TSolverDigits& givens, TLevel level);
     // The board as text on the clipboard.
     void CopyPuzzleText();
     // The clipboard's puzzle onto the board, which the caller has emptied: all or nothing.
@@ -214,6 +219,9 @@ private:
     // status text and empties the history; otherwise shows the error. True when the board
     // took the file.
     bool TakeOverPuzzleFile(const std::string& path);
+    // What follows a new puzzle on the board, from a file or made: the history emptied, and a
+    // solved game solved on.
+    void NewPuzzleOnBoard();
     // Shows the red text for a statement with no solution or more than one; nothing otherwise.
     void ShowStatementProblem(TSolveResult result);
 };

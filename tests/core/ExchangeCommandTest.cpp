@@ -133,6 +133,45 @@ TEST_F(ExchangeCommandTest, OpenOverASolvedBoardSolvesOnUnlessTheFileIsFull)
     }
 }
 
+// A made puzzle takes the path of an opened file: its digits given, the other cells empty and
+// entered, the history emptied, the aids off, the game state as it was; the title names no file.
+TEST_F(ExchangeCommandTest, ANewPuzzleGoesOnTheBoardAsAnOpenedFileDoes)
+{
+    SolvingWithAMove();
+    TSolverDigits givens{};
+    givens[CellIndex(3, 2)] = 5;
+    givens[CellIndex(7, 8)] = 5;
+    host.title = "Zifferon : oud.sdk";
+    host.ClearLog();
+
+    game.TakeOverNewPuzzle(givens, lvHard);
+
+    EXPECT_EQ(LogFrom("SetTitle(Zifferon : )"),
+              (Log{"SetTitle(Zifferon : )", "SetStatusLine(nieuwe puzzel: moeilijk,$000000)", "RedrawBoard"}));
+    TBoard expected{};
+    for (int x = 1; x <= 9; ++x)
+        for (int y = 1; y <= 9; ++y)
+            expected(x, y).kind = ckEntered;
+    expected(3, 2) = {5, ckGiven};
+    expected(7, 8) = {5, ckGiven};
+    EXPECT_EQ(CellRows(game.Board()), CellRows(expected));
+    EXPECT_EQ(game.GameState(), gsSolving);
+    EXPECT_FALSE(game.CandidatesShown());
+    EXPECT_EQ(host.Button(bbAidColumn, abCandidates), stHidden);
+    EXPECT_EQ(game.History().Count(), 0);
+
+    // Over a solved board the game is solved on; an idle game stays idle.
+    TGameTestAccess::Board(game) = BoardFromRows(EasySolution);
+    TGameTestAccess::SetGameState(game, gsSolved);
+    game.TakeOverNewPuzzle(givens, lvEasy);
+    EXPECT_EQ(game.GameState(), gsSolving);
+    ExpectStatus("nieuwe puzzel: makkelijk", Black);
+    PressCommand(cbErase);
+    game.TakeOverNewPuzzle(givens, lvExtreme);
+    EXPECT_EQ(game.GameState(), gsIdle);
+    ExpectStatus("nieuwe puzzel: extreem", Black);
+}
+
 TEST_F(ExchangeCommandTest, CancelledOpenOnlyRedrawsAndReleasesTheButton)
 {
     SolvingWithAMove();
