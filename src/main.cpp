@@ -4,7 +4,9 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <chrono>
 #include <cstdio>
+#include <iostream>
 #include <vector>
 
 #include "ui/CommandLine.h"
@@ -16,6 +18,11 @@ int main(int argc, char* argv[])
 {
     // Help, version and usage errors are answered before any window or display is needed.
     const TCommandLine commandLine = ParseCommandLine(argc, argv, ZIFFERON_VERSION);
+    if (commandLine.action == caGenerate) {
+        const auto now = std::chrono::system_clock::now().time_since_epoch().count();
+        WriteGeneratedPuzzles(commandLine, static_cast<std::uint64_t>(now), std::cout);
+        return std::cout ? 0 : 1;
+    }
     if (commandLine.action != caRun) {
         std::fputs(commandLine.output.c_str(), commandLine.action == caError ? stderr : stdout);
         return commandLine.ExitCode();
@@ -30,6 +37,7 @@ int main(int argc, char* argv[])
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zifferon"));
+    QApplication::setOrganizationName(QStringLiteral("Zifferon"));  // the settings: ~/.config/Zifferon/
     InstallDutchQtTranslations();
     // A puzzle named on the command line shows where the user keeps puzzles: the file dialogs
     // start in its folder.

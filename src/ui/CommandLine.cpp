@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "aids/Generator.h"
+
 namespace {
 
 const char* const HelpText =
@@ -21,6 +23,14 @@ const char* const HelpText =
     "  -v, --version  de naam en de versie tonen\n"
     "  --             einde van de opties: wat volgt is een bestandsnaam,\n"
     "                 ook als die met een streepje begint\n"
+    "\n"
+    "Puzzels maken, zonder venster:\n"
+    "  --genereer NIVEAU  nieuwe puzzels van dit niveau tonen, elk als een regel\n"
+    "                     van 81 tekens (. is een leeg vak); NIVEAU is makkelijk,\n"
+    "                     gemiddeld, moeilijk, \"zeer moeilijk\" of extreem\n"
+    "  --aantal N         zoveel puzzels (standaard 1)\n"
+    "  --zaad S           startgetal van het toeval: hetzelfde getal geeft\n"
+    "                     dezelfde puzzels\n"
     "\n"
     "Verder kent zifferon de algemene opties van Qt, zoals -platform en -style.\n"
     "\n"
@@ -86,6 +96,37 @@ TCommandLine ParseError(const QCommandLineParser& parser, const QStringList& arg
                                                : QStringLiteral("optie \"%1\" neemt geen waarde").arg(typed));
 }
 
+// "--genereer NIVEAU [--aantal N] [--zaad S]", with nothing else beside them.
+TCommandLine GenerateCommand(const QCommandLineParser& parser, const QCommandLineOption& generate,
+                             const QCommandLineOption& count, const QCommandLineOption& seed)
+{
+    if (!parser.isSet(generate))
+        return Error(QStringLiteral("--aantal en --zaad horen bij --genereer"));
+    if (!parser.positionalArguments().isEmpty())
+        return Error(QStringLiteral("--genereer opent geen bestand"));
+    TCommandLine result;
+    result.action = caGenerate;
+    const QString levelName = parser.value(generate);
+    const std::optional<TLevel> level = LevelFromName(levelName.toStdString());
+    if (!level)
+        return Error(QStringLiteral("onbekend niveau \"%1\"; kies makkelijk, gemiddeld, moeilijk, "
+                                    "\"zeer moeilijk\" of extreem").arg(levelName));
+    result.level = *level;
+    if (parser.isSet(count)) {
+        bool ok = false;
+        result.count = parser.value(count).toInt(&ok);
+        if (!ok || result.count < 1)
+            return Error(QStringLiteral("ongeldig aantal \"%1\"").arg(parser.value(count)));
+    }
+    if (parser.isSet(seed)) {
+        bool ok = false;
+        result.seed = parser.value(seed).toULongLong(&ok);
+        if (!ok)
+            return Error(QStringLiteral("ongeldig zaad \"%1\"").arg(parser.value(seed)));
+    }
+    return result;
+}
+
 }  // namespace
 
 TCommandLine ParseCommandLine(int argc, const char* const* argv, const std::string& version)
@@ -108,6 +149,10 @@ TCommandLine ParseCommandLine(int argc, const char* const* argv, const std::stri
         parser.addOption(option);
     }
     parser.addPositionalArgument(QStringLiteral("puzzel.sdk"), QString());
+    const QCommandLineOption generate(QStringLiteral("genereer"), QString(), QStringLiteral("niveau"));
+    const QCommandLineOption count(QStringLiteral("aantal"), QString(), QStringLiteral("n"));
+    const QCommandLineOption seed(QStringLiteral("zaad"), QString(), QStringLiteral("s"));
+    parser.addOptions({generate, count, seed});
 
     if (!parser.parse(arguments))
         return ParseError(parser, arguments);
@@ -122,6 +167,8 @@ TCommandLine ParseCommandLine(int argc, const char* const* argv, const std::stri
         result.output = "zifferon " + version + "\n";
         return result;
     }
+    if (parser.isSet(generate) || parser.isSet(count) || parser.isSet(seed))
+        return GenerateCommand(parser, generate, count, seed);
     if (parser.positionalArguments().size() > 1)
         return Error(QStringLiteral("meer dan één bestand; geef er hoogstens één"));
 
@@ -144,4 +191,14 @@ TCommandLine ParseCommandLine(int argc, const char* const* argv, const std::stri
         }
     }
     return result;
+}
+
+void WriteGeneratedPuzzles(const TCommandLine& commandLine, std::uint64_t clockSeed, std::ostream& out)
+{
+    const std::uint64_t first = commandLine.seed.value_or(clockSeed);
+    for (int i = 0; i < commandLine.count; ++i) {
+        const std::optional<TGenerated> made = GeneratePuzzle(commandLine.level, first + static_cast<std::uint64_t>(i));
+        if (made)
+            out << PuzzleLine(made->givens) << '\n' << std::flush;
+    }
 }

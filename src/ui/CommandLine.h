@@ -1,15 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <cstdint>
+#include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
+
+#include "aids/Rating.h"
 
 // What the program's arguments ask for, decided before any window or display exists.
 enum TCommandLineAction {
     caRun,      // start the window, with `file` (empty: none) as the puzzle to open
     caHelp,     // print `output` to standard output, exit 0
     caVersion,  // print `output` to standard output, exit 0
-    caError     // print `output` (one line) to standard error, exit 2
+    caError,    // print `output` (one line) to standard error, exit 2
+    caGenerate  // print `count` puzzles of `level` (WriteGeneratedPuzzles), exit 0
 };
 
 struct TCommandLine {
@@ -20,6 +26,10 @@ struct TCommandLine {
     // Indexes into argv of what Qt itself reads (argv[0] and Qt's own options such as
     // "-platform xcb"); the file and everything after "--" are left out.
     std::vector<int> qtArguments;
+    // caGenerate: "--genereer NIVEAU [--aantal N] [--zaad S]".
+    TLevel level = lvEasy;
+    int count = 1;
+    std::optional<std::uint64_t> seed;  // none: from the clock
 
     int ExitCode() const { return action == caError ? 2 : 0; }
 };
@@ -27,3 +37,8 @@ struct TCommandLine {
 // Parses argv[0..argc-1]: "-h"/"--help", "-v"/"--version", Qt's own options, "--" and at
 // most one file.
 TCommandLine ParseCommandLine(int argc, const char* const* argv, const std::string& version);
+
+// caGenerate: writes the puzzles, one line of 81 characters each ("." for an empty cell), each
+// as soon as it is made. Puzzle i (from 0) has the seed S + i, so that "--zaad S" always
+// gives the same lines. clockSeed stands for S when the command line names none.
+void WriteGeneratedPuzzles(const TCommandLine& commandLine, std::uint64_t clockSeed, std::ostream& out);

@@ -65,6 +65,7 @@ TShortcut ShortcutOf(int qtKey, Qt::KeyboardModifiers modifiers)
     case Qt::Key_C: return skCopy;
     case Qt::Key_V: return skPaste;
     case Qt::Key_Q: return skQuit;
+    case Qt::Key_N: return skNew;
     default: return skNone;
     }
 }

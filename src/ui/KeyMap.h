@@ -32,6 +32,7 @@ enum TShortcut {
     skCopy,   // Ctrl+C: "klembord" on a board with digits
     skPaste,  // Ctrl+V: "klembord" on an empty board, reading more kinds of text
     skQuit,   // Ctrl+Q: the window's close box
+    skNew,    // Ctrl+N: a new puzzle at a chosen level
 };
 
 // The shortcut of a Qt key with these modifiers: Ctrl with a letter, F1 alone. Shift or Alt

@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QSettings>
 #include <QTimer>
 #include <QUrl>
 
@@ -21,6 +22,7 @@
 #include "ui/KeyMap.h"
 #include "ui/LightPalette.h"
 #include "ui/LinkLabel.h"
+#include "ui/NewPuzzle.h"
 #include "ui/Logo.h"
 #include "platform/PlatformServices.h"
 #include "ui/helpUnit.h"
@@ -69,6 +71,7 @@ TForm1::TForm1(int cellSize, std::string commandLineFile, QWidget* parent)
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint),
       OpenWebAddress([](const QString& address) { QDesktopServices::openUrl(QUrl(address)); }),
+      OpenSettings([] { return std::make_unique<QSettings>(); }),
       cellSize_(cellSize),
       commandLineFile_(std::move(commandLineFile))
 {
@@ -277,6 +280,10 @@ void TForm1::FormCreate()
     Timer1->setInterval(TimerStartInterval);
     connect(Timer1, &QTimer::timeout, this, [this] { game_.Timer1Timer(); });
 
+    newPuzzle = new TNewPuzzle(
+        this, [this] { return OpenSettings(); },
+        [this](const TSolverDigits& givens, TLevel level) { game_.TakeOverNewPuzzle(givens, level); });
+
     // Step 18: both print slots empty, the game idle, the aid column hidden, the welcome.
     printSlots = {};
     game_.Start();
@@ -289,6 +296,8 @@ void TForm1::FormDestroy()
 {
     qApp->removeEventFilter(this);
     Timer1->stop();
+    delete newPuzzle;  // stops a puzzle under way before the game goes
+    newPuzzle = nullptr;
     for (QObject* child : children())
         child->disconnect(this);
     delete PaintBox1;
@@ -417,6 +426,9 @@ bool TForm1::FormShortcut(QKeyEvent* event)
         break;
     case skQuit:
         close();
+        break;
+    case skNew:
+        newPuzzle->Start();
         break;
     case skNone:
         break;

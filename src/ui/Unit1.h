@@ -12,6 +12,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -30,6 +31,8 @@ class QPushButton;
 class QTimer;
 class TBoardView;
 class TLinkLabel;
+class TNewPuzzle;
+class QSettings;
 class TinfoForm;
 
 // The maker's website: the host name the label shows (and the printed footer ends with), and
@@ -112,6 +115,9 @@ public:
 
     // Opens a web address in the user's browser; the result is not examined. Tests replace it.
     std::function<void(const QString& address)> OpenWebAddress;
+    // The settings Ctrl+N keeps the last level in: the user's own (organisation and application
+    // name, set at start) unless a test points them elsewhere.
+    std::function<std::unique_ptr<QSettings>()> OpenSettings;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -137,13 +143,15 @@ private:
     QCheckBox* optionsbox = nullptr;
     QPushButton* setupbtn = nullptr;
     TinfoForm* infoForm = nullptr;         // the help window, created with this window
+    TNewPuzzle* newPuzzle = nullptr;       // Ctrl+N
 
     void FormCreate();
     void FormDestroy();
     // Hands a key press to FormKeyDown and its characters to FormKeyPress; true if consumed.
     bool FormKey(QKeyEvent* event);
     // Ctrl+O, Ctrl+S, Ctrl+P, F1, Ctrl+Z, Ctrl+C, Ctrl+V and Ctrl+Q: each clicks its button, only
-    // where a click of the mouse would reach it; true if the key is one of them.
+    // where a click of the mouse would reach it; Ctrl+N asks for a new puzzle. True if the key
+    // is one of them.
     bool FormShortcut(QKeyEvent* event);
     void CentreOnScreen();
     // True while this window or one of its widgets is inside its paint event.

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The real program's command line: help, version and usage errors answer at once with their
-# exit code and never show a window; "--" lets a file named like an option open; a file name
-# that is not UTF-8 opens and shows readably.
+# exit code and never show a window, nor does --genereer, which prints puzzles; "--" lets a file
+# named like an option open; a file name that is not UTF-8 opens and shows readably.
 E2E_SCRIPT=$0
 . "$(dirname "$0")/lib.sh"
 e2e_enter_display 1024 768 "$@"
@@ -56,6 +56,22 @@ check_usage_error 'onbekende optie "-x.sdk"' -x.sdk
 check_usage_error 'meer dan één bestand' "$E2E_WORK/a.sdk" "$E2E_WORK/b.sdk"
 check_usage_error 'meer dan één bestand' -- "$E2E_WORK/a.sdk" "$E2E_WORK/b.sdk"
 echo "ok: usage errors"
+
+# ---- --genereer: puzzles on standard output, no window -------------------------------------------
+run_without_window --genereer makkelijk --aantal 3 --zaad 11
+[ "$status" -eq 0 ] || e2e_fail "--genereer: exit code $status"
+[ "$(grep -cE '^[1-9.]{81}$' "$E2E_WORK/out")" -eq 3 ] && [ "$(wc -l <"$E2E_WORK/out")" -eq 3 ] ||
+    e2e_fail "--genereer --aantal 3 did not print three lines of 81: $(cat "$E2E_WORK/out")"
+[ ! -s "$E2E_WORK/err" ] || e2e_fail "--genereer wrote to standard error: $(cat "$E2E_WORK/err")"
+cp "$E2E_WORK/out" "$E2E_WORK/first"
+run_without_window --genereer makkelijk --aantal 3 --zaad 11
+cmp -s "$E2E_WORK/out" "$E2E_WORK/first" || e2e_fail "the same seed gave other puzzles"
+run_without_window --genereer makkelijk
+[ "$status" -eq 0 ] && grep -qE '^[1-9.]{81}$' "$E2E_WORK/out" && [ "$(wc -l <"$E2E_WORK/out")" -eq 1 ] ||
+    e2e_fail "--genereer without --aantal: $(cat "$E2E_WORK/out")"
+check_usage_error 'onbekend niveau "lastig"' --genereer lastig
+check_usage_error 'ongeldig aantal "0"' --genereer makkelijk --aantal 0
+echo "ok: --genereer"
 
 # ---- a file named like an option, after "--" and a Qt option ------------------------------------
 puzzle='53..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79'

@@ -11,7 +11,8 @@ struct TForm1Parts {
         : WexArrayBtn1(form.WexArrayBtn1), PaintBox1(form.PaintBox1), StaticText1(form.StaticText1),
           WexArrayBtn2(form.WexArrayBtn2), Timer1(form.Timer1), WexArrayBtn3(form.WexArrayBtn3),
           Label1(form.Label1), Image1(form.Image1), wexmoorlabel(form.wexmoorlabel), printbtn(form.printbtn),
-          erasebtn(form.erasebtn), optionsbox(form.optionsbox), setupbtn(form.setupbtn), infoForm(form.infoForm)
+          erasebtn(form.erasebtn), optionsbox(form.optionsbox), setupbtn(form.setupbtn), infoForm(form.infoForm),
+          newPuzzle(form.newPuzzle)
     {
     }
 
@@ -29,6 +30,7 @@ struct TForm1Parts {
     QCheckBox* optionsbox;
     QPushButton* setupbtn;
     TinfoForm* infoForm;
+    TNewPuzzle* newPuzzle;
 };
 
 inline TForm1Parts Parts(const TForm1& form) { return TForm1Parts(form); }

@@ -5,9 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "aids/Generator.h"
 #include "ui/CommandLine.h"
 
 namespace {
@@ -91,4 +94,67 @@ TEST(CommandLine, HelpIsDutchAndNamesEveryOption)
         return longest;
     }();
     EXPECT_LE(longest, 79u) << "a line of the usage text does not fit a terminal";
+}
+
+TEST(CommandLine, GenereerTakesALevelACountAndASeed)
+{
+    const std::string levels = "kies makkelijk, gemiddeld, moeilijk, \"zeer moeilijk\" of extreem";
+    const struct {
+        std::vector<std::string> arguments;
+        TLevel level;
+        int count;
+        std::optional<std::uint64_t> seed;
+        std::string error;  // the line on standard error; empty: caGenerate
+    } cases[] = {
+        {{"--genereer", "moeilijk"}, lvHard, 1, std::nullopt, ""},
+        {{"--genereer", "zeer moeilijk", "--aantal", "3", "--zaad", "42"}, lvVeryHard, 3, 42, ""},
+        {{"--zaad=18446744073709551615", "--genereer=makkelijk"}, lvEasy, 1, 18446744073709551615u, ""},
+        {{"--genereer", "heel moeilijk"}, lvEasy, 1, std::nullopt, "onbekend niveau \"heel moeilijk\"; " + levels},
+        {{"--genereer", "Makkelijk"}, lvEasy, 1, std::nullopt, "onbekend niveau \"Makkelijk\"; " + levels},
+        {{"--genereer"}, lvEasy, 1, std::nullopt, "optie \"--genereer\" mist een waarde"},
+        {{"--aantal", "3"}, lvEasy, 1, std::nullopt, "--aantal en --zaad horen bij --genereer"},
+        {{"--genereer", "extreem", "--aantal", "0"}, lvEasy, 1, std::nullopt, "ongeldig aantal \"0\""},
+        {{"--genereer", "extreem", "--aantal", "twee"}, lvEasy, 1, std::nullopt, "ongeldig aantal \"twee\""},
+        {{"--genereer", "extreem", "--zaad", "-1"}, lvEasy, 1, std::nullopt, "ongeldig zaad \"-1\""},
+        {{"--genereer", "extreem", "a.sdk"}, lvEasy, 1, std::nullopt, "--genereer opent geen bestand"},
+    };
+    for (const auto& c : cases) {
+        std::string shown;
+        for (const std::string& argument : c.arguments)
+            shown += " [" + argument + "]";
+        SCOPED_TRACE("arguments:" + shown);
+        const TCommandLine parsed = Parse(c.arguments);
+        if (!c.error.empty()) {
+            EXPECT_EQ(parsed.action, caError);
+            EXPECT_EQ(parsed.output, "zifferon: " + c.error + "; zie zifferon --help\n");
+            EXPECT_EQ(parsed.ExitCode(), 2);
+            continue;
+        }
+        EXPECT_EQ(parsed.action, caGenerate);
+        EXPECT_EQ(parsed.ExitCode(), 0);
+        EXPECT_EQ(parsed.level, c.level);
+        EXPECT_EQ(parsed.count, c.count);
+        EXPECT_EQ(parsed.seed, c.seed);
+    }
+    EXPECT_EQ(Parse({"--genereer", "x", "--help"}).action, caHelp);
+}
+
+// Puzzle i has the seed S + i: one line of 81 per puzzle, and a later puzzle of a run is the
+// first one of a run from its own seed.
+TEST(CommandLine, GenereerWritesOneLineOf81PerPuzzle)
+{
+    const auto written = [](const std::vector<std::string>& arguments) {
+        std::ostringstream out;
+        WriteGeneratedPuzzles(Parse(arguments), 0, out);
+        return out.str();
+    };
+    const std::string three = written({"--genereer", "makkelijk", "--aantal", "3", "--zaad", "5"});
+    ASSERT_EQ(three.size(), 3 * 82u) << three;
+    for (int i = 0; i < 3; ++i) {
+        const std::string line = three.substr(82 * i, 81);
+        EXPECT_EQ(line.find_first_not_of(".123456789"), std::string::npos) << line;
+        EXPECT_EQ(three[82 * i + 81], '\n');
+    }
+    EXPECT_EQ(written({"--genereer", "makkelijk", "--zaad", "7"}), three.substr(2 * 82));
+    EXPECT_EQ(three.substr(0, 81), PuzzleLine(GeneratePuzzle(lvEasy, 5)->givens));
 }

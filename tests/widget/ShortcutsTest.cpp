@@ -35,6 +35,7 @@ TEST(Shortcuts, KeysAndModifiers)
         {Qt::Key_C, Qt::ControlModifier, skCopy},
         {Qt::Key_V, Qt::ControlModifier, skPaste},
         {Qt::Key_Q, Qt::ControlModifier, skQuit},
+        {Qt::Key_N, Qt::ControlModifier, skNew},
         {Qt::Key_V, Qt::ControlModifier | Qt::KeypadModifier, skPaste},
         {Qt::Key_C, Qt::NoModifier, skNone},  // the key "c" of the check
         {Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier, skNone},
