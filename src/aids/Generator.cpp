@@ -1,15 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "aids/Generator.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <random>
 
+#include "aids/StepLadder.h"
 #include "aids/StepRungs.h"
 
 namespace {
 
 using TRandom = std::mt19937;
+
+// How many times a puzzle too hard for its level gets digits back before the next grid.
+constexpr int MaxGivenBack = 6;
 
 // 0 <= result < n; rng() % n, so that the numbers do not depend on the standard library's
 // distributions (the bias for n <= 81 is far below anything a puzzle would show).
@@ -120,6 +125,50 @@ bool HasLevel(const TRating& rating, TLevel level)
     return rating.level == level && (rating.solved || level == lvExtreme);
 }
 
+// The ladder run on givens as far as it stays at or below level: tooHard when it needs a harder
+// step or gets stuck, and then the position where it did.
+struct TLadderRun {
+    bool tooHard = false;
+    TLevel hardest = lvEasy;
+    TStepGrid at;
+};
+
+TLadderRun RunLadderUpTo(const TSolverDigits& givens, TLevel level)
+{
+    TLadderRun run;
+    run.at = GridFromDigits(givens);
+    TStep step;
+    while (FindStep(run.at, step)) {
+        const TLevel stepLevel = TechniqueLevel(step.technique);
+        if (stepLevel > level) {
+            run.tooHard = true;
+            return run;
+        }
+        run.hardest = std::max(run.hardest, stepLevel);
+        ApplyStep(run.at, step);
+    }
+    for (const std::uint8_t d : run.at.digits)
+        run.tooHard = run.tooHard || (d == 0 && level != lvExtreme);
+    return run;
+}
+
+// Gives back the solution's digit in a random cell (and its mirror) that is still empty where
+// the ladder needed a step too hard: the ladder then gets further.
+void GiveBack(TSolverDigits& givens, const TSolverDigits& grid, const TStepGrid& at, TRandom& rng, bool symmetric)
+{
+    std::array<int, 81> open{};
+    int count = 0;
+    for (int c = 0; c < 81; ++c)
+        if (at.digits[c] == 0)
+            open[count++] = c;
+    if (count == 0)
+        return;
+    const int c = open[Below(rng, count)];
+    givens[c] = grid[c];
+    if (symmetric)
+        givens[80 - c] = grid[80 - c];
+}
+
 }  // namespace
 
 bool SolvedBySingles(const TSolverDigits& start)
@@ -193,15 +242,26 @@ std::optional<TGenerated> GeneratePuzzle(TLevel level, std::uint64_t seed, const
     while (!Cancelled(options)) {
         ++result.tries;
         const TSolverDigits grid = RandomGrid(rng);
-        const std::optional<TSolverDigits> puzzle = Dig(grid, rng, level == lvEasy, options);
-        if (!puzzle)
+        const std::optional<TSolverDigits> dug = Dig(grid, rng, level == lvEasy, options);
+        if (!dug)
             break;
-        if (level != lvEasy && SolvedBySingles(*puzzle))
+        TSolverDigits puzzle = *dug;
+        if (level != lvEasy && SolvedBySingles(puzzle))
             continue;
-        if (HasLevel(RatePuzzle(*puzzle), level)) {
-            result.givens = *puzzle;
-            result.solution = grid;
-            return result;
+        // A puzzle too hard is made easier by giving back a few digits; one too easy is dropped.
+        for (int givenBack = 0; givenBack <= MaxGivenBack && !Cancelled(options); ++givenBack) {
+            const TLadderRun run = RunLadderUpTo(puzzle, level);
+            if (run.tooHard) {
+                GiveBack(puzzle, grid, run.at, rng, options.symmetric);
+                continue;
+            }
+            const bool stuck = std::find(run.at.digits.begin(), run.at.digits.end(), 0) != run.at.digits.end();
+            if ((run.hardest == level || stuck) && HasLevel(RatePuzzle(puzzle), level)) {
+                result.givens = puzzle;
+                result.solution = grid;
+                return result;
+            }
+            break;
         }
     }
     return std::nullopt;

@@ -5,10 +5,13 @@
 // Method: a random full grid (filled cell by cell, the cell with the fewest digits first, its
 // digits in random order), then its digits taken away in random order, a cell together with
 // its mirror under a half turn, as long as the solver still finds exactly one solution. What
-// is left is a puzzle from which no further pair can be taken. The step ladder rates it
-// (RatePuzzle); a puzzle of another level is dropped and the next grid tried. For "makkelijk"
-// a pair is only taken away while the singles alone still solve the puzzle, so the first try
-// succeeds; for the other levels a puzzle the singles solve is dropped before it is rated.
+// is left is a puzzle from which no further pair can be taken. The step ladder then runs on it
+// as far as the level allows: where it needs a harder technique (or gets stuck), the puzzle
+// gets back the solution's digits of a random cell still open there (and of its mirror), up to
+// a few times, which lets the ladder get further; a puzzle that turns out easier than the level
+// is dropped and the next grid tried. RatePuzzle has the last word. For "makkelijk" a pair is
+// only taken away while the singles alone still solve the puzzle, so the first grid succeeds;
+// for the other levels a puzzle the singles solve is dropped at once.
 //
 // The same seed always gives the same puzzle (std::mt19937, no other source of chance).
 
