@@ -101,12 +101,17 @@ void RunAndCheck(std::string_view line, TTally& tally)
         ++tally.solved;
 }
 
-// Every `every`-th puzzle of a set, at most `limit` of them; every puzzle when
-// ZIFFERON_LADDER_ALL is set (for a Release run of the whole sets).
+// ZIFFERON_LADDER_ALL set: the whole sets, for a Release run.
+bool AllPuzzles()
+{
+    return std::getenv("ZIFFERON_LADDER_ALL") != nullptr;
+}
+
+// Every `every`-th puzzle of a set, at most `limit` of them; every puzzle with AllPuzzles().
 TTally RunSet(const std::filesystem::path& path, int every, int limit)
 {
     TTally tally;
-    if (std::getenv("ZIFFERON_LADDER_ALL") != nullptr) {
+    if (AllPuzzles()) {
         every = 1;
         limit = 1 << 30;
     }
@@ -138,7 +143,7 @@ TEST(StepSoundness, Top95EveryStepAgreesWithTheSolution)
     if (!std::filesystem::exists(SharedData / "top95.txt"))
         GTEST_SKIP() << "the shared puzzle sets are not beside the source tree: " << SharedData;
     const TTally tally = RunSet(SharedData / "top95.txt", Thin, 95);
-    EXPECT_EQ(tally.puzzles, (95 + Thin - 1) / Thin);
+    EXPECT_EQ(tally.puzzles, AllPuzzles() ? 95 : (95 + Thin - 1) / Thin);
     if (Thin == 1) {
         EXPECT_GE(tally.solved, 47);  // singles to wings; the chains solve more
     }
@@ -147,7 +152,7 @@ TEST(StepSoundness, Top95EveryStepAgreesWithTheSolution)
 TEST(StepSoundness, QqwingExpertEveryStepAgreesWithTheSolution)
 {
     const TTally tally = RunSet(BenchData / "qqwing-expert.txt", Thin, 300 / Thin);
-    EXPECT_EQ(tally.puzzles, 300 / Thin);
+    EXPECT_EQ(tally.puzzles, AllPuzzles() ? 1000 : 300 / Thin);
     if (Thin == 1) {
         EXPECT_GE(tally.solved, 174);  // singles to wings
     }
@@ -158,7 +163,7 @@ TEST(StepSoundness, Top1465SampleEveryStepAgreesWithTheSolution)
     if (!std::filesystem::exists(SharedData / "top1465.txt"))
         GTEST_SKIP() << "the shared puzzle sets are not beside the source tree: " << SharedData;
     const TTally tally = RunSet(SharedData / "top1465.txt", 10 * Thin, 1465);
-    EXPECT_EQ(tally.puzzles, (1465 + 10 * Thin - 1) / (10 * Thin));
+    EXPECT_EQ(tally.puzzles, AllPuzzles() ? 1465 : (1465 + 10 * Thin - 1) / (10 * Thin));
 }
 
 // A position (the digits, and candidates removed before) on which the ladder's next step is
