@@ -11,6 +11,8 @@ using TRung = bool (*)(const TStepGrid&, TStep&);
 constexpr TRung Rungs[] = {
     FindNakedSingle,
     FindHiddenSingle,
+    FindXChain, FindXyChain, FindAic,
+    FindCellForcingChain, FindHouseForcingChain, FindContradictionChain, FindForcingNet,
 };
 
 }  // namespace
