@@ -59,6 +59,15 @@ enum TTechnique : std::uint8_t {
     tqCount
 };
 
+// Why a node follows from the ones before it.
+enum TNodeRule : std::uint8_t {
+    nrAssumed,  // the start of a chain or branch
+    nrCell,     // inside its cell: on, the cell's last candidate; off, the cell holds another
+    nrHouse,    // inside house: on, the digit's last place there; off, it stands elsewhere there
+    nrLocked,   // off: the digit's places in house all lie in house2, which holds this cell
+    nrSubset,   // off: no way to fill house gives this cell the digit
+};
+
 // A digit in one cell, or in 2..3 cells of one group on one line (a grouped node: the digit
 // stands in one of them), and whether it stands there (on) or not (off).
 struct TStepNode {
@@ -66,6 +75,9 @@ struct TStepNode {
     bool on = false;
     std::uint8_t count = 0;                   // cells, 1..3
     std::array<std::int8_t, 3> cells{-1, -1, -1};
+    TNodeRule rule = nrAssumed;
+    std::int8_t house = -1;
+    std::int8_t house2 = -1;
 };
 
 // A chain of nodes, each following from the one before: from an off node to an on node by a

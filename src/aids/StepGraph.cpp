@@ -28,7 +28,7 @@ bool AllSee(const TGraphNode& a, const TGraphNode& b)
     return true;
 }
 
-void AddStrong(TLinkGraph& g, int a, int b, std::uint8_t kind)
+void AddStrong(TLinkGraph& g, int a, int b, std::uint8_t kind, int house)
 {
     if (a < 0 || b < 0 || a == b)
         return;
@@ -41,6 +41,7 @@ void AddStrong(TLinkGraph& g, int a, int b, std::uint8_t kind)
             }
         if (!known && g.strongCount[x] < 8) {
             g.strong[x][g.strongCount[x]] = static_cast<std::int16_t>(y);
+            g.strongHouse[x][g.strongCount[x]] = static_cast<std::int8_t>(house);
             g.strongKind[x][g.strongCount[x]++] = kind;
         }
     }
@@ -125,7 +126,7 @@ void Build(const TStepGrid& grid, TLinkGraph& g)
         if (grid.digits[c] == 0 && std::popcount(grid.candidates[c]) == 2) {
             const TDigitSet set = grid.candidates[c];
             const int d = std::countr_zero(set), e = std::countr_zero(static_cast<TDigitSet>(set & (set - 1)));
-            AddStrong(g, g.single[c * 10 + d], g.single[c * 10 + e], skCell);
+            AddStrong(g, g.single[c * 10 + d], g.single[c * 10 + e], skCell, -1);
         }
     // The node of the places of d among cells (all in one intersection), or -1.
     const auto nodeOf = [&](int inter, int d, const int* cells, int n) -> int {
@@ -145,7 +146,7 @@ void Build(const TStepGrid& grid, TLinkGraph& g)
             if (placed || n < 2)
                 continue;
             if (n == 2) {
-                AddStrong(g, g.single[places[0] * 10 + d], g.single[places[1] * 10 + d], skHouse);
+                AddStrong(g, g.single[places[0] * 10 + d], g.single[places[1] * 10 + d], skHouse, h);
                 continue;
             }
             if (n > 6)
@@ -175,7 +176,7 @@ void Build(const TStepGrid& grid, TLinkGraph& g)
                 }
                 if (parts == 2)
                     AddStrong(g, nodeOf(part[0], d, partCells[0], partCount[0]),
-                              nodeOf(part[1], d, partCells[1], partCount[1]), skHouse);
+                              nodeOf(part[1], d, partCells[1], partCount[1]), skHouse, h);
             }
         }
 }
@@ -198,7 +199,27 @@ const TLinkGraph& LinkGraphOf(const TStepGrid& grid)
 TStepNode StepNodeOf(const TLinkGraph& graph, int node, bool on)
 {
     const TGraphNode& n = graph.nodes[node];
-    return {n.digit, on, n.count, n.cells};
+    TStepNode step;
+    step.digit = n.digit;
+    step.on = on;
+    step.count = n.count;
+    step.cells = n.cells;
+    return step;
+}
+
+// A house that holds every cell of both nodes, or -1.
+int CommonHouse(const TGraphNode& a, const TGraphNode& b)
+{
+    for (int kind = 0; kind < 3; ++kind) {
+        const int h = Houses.housesOf[a.cells[0]][kind];
+        bool all = true;
+        for (const TGraphNode* n : {&a, &b})
+            for (int i = 0; i < n->count; ++i)
+                all = all && Houses.housesOf[n->cells[i]][kind] == h;
+        if (all)
+            return h;
+    }
+    return -1;
 }
 
 void ChainTo(const TLinkGraph& graph, const TGraphFilter& filter, const TGraphSearch& search,
@@ -208,19 +229,27 @@ void ChainTo(const TLinkGraph& graph, const TGraphFilter& filter, const TGraphSe
     out[k] = StepNodeOf(graph, cur, search.LevelOn(k));
     for (int j = k - 1; j >= 0; --j) {
         const bool on = search.LevelOn(j);
-        int found = -1;
+        int found = -1, house = -1;
         for (int i = 0; i < graph.words && found < 0; ++i)
             for (std::uint64_t b = search.level[j].w[i]; b != 0 && found < 0; b &= b - 1) {
                 const int x = i * 64 + std::countr_zero(b);
                 if (on) {
-                    if (graph.weak[x].Has(cur))
+                    if (graph.weak[x].Has(cur)) {
                         found = x;
+                        house = graph.nodes[x].digit == graph.nodes[cur].digit
+                                    ? CommonHouse(graph.nodes[x], graph.nodes[cur])
+                                    : -1;
+                    }
                 } else {
                     for (int s = 0; s < graph.strongCount[x]; ++s)
-                        if (graph.strong[x][s] == cur && (graph.strongKind[x][s] & filter.strongKinds))
+                        if (graph.strong[x][s] == cur && (graph.strongKind[x][s] & filter.strongKinds)) {
                             found = x;
+                            house = graph.strongHouse[x][s];
+                        }
                 }
             }
+        out[j + 1].rule = house < 0 ? nrCell : nrHouse;
+        out[j + 1].house = static_cast<std::int8_t>(house);
         cur = found;
         out[j] = StepNodeOf(graph, cur, on);
     }

@@ -49,6 +49,7 @@ struct TLinkGraph {
     std::array<TNodeSet, GraphMaxNodes> weak{};
     std::array<std::array<std::int16_t, 8>, GraphMaxNodes> strong{};
     std::array<std::array<std::uint8_t, 8>, GraphMaxNodes> strongKind{};
+    std::array<std::array<std::int8_t, 8>, GraphMaxNodes> strongHouse{};  // -1: inside a cell
     std::array<std::uint8_t, GraphMaxNodes> strongCount{};
     std::array<std::int16_t, 810> single{};  // [cell * 10 + digit]: the candidate's node, or -1
     TNodeSet singleSet;                      // all single candidates
@@ -80,7 +81,8 @@ template <typename TOnLevel>
 void SearchGraph(const TLinkGraph& graph, const TGraphFilter& filter, int start, bool startOn,
                  int maxDepth, TGraphSearch& search, TOnLevel onLevel);
 
-// The chain from the search's start to node at level k, as step nodes (k + 1 of them).
+// The chain from the search's start to node at level k, as step nodes (k + 1 of them), each
+// with the rule and house of the link that leads to it.
 void ChainTo(const TLinkGraph& graph, const TGraphFilter& filter, const TGraphSearch& search,
              int node, int k, TStepNode* out);
 // The step node of a graph node.

@@ -215,7 +215,37 @@ public:
 private:
     static TStepNode NodeOf(const TEvent& e)
     {
-        return {e.digit, e.on, 1, {static_cast<std::int8_t>(e.cell), -1, -1}};
+        TStepNode n;
+        n.digit = e.digit;
+        n.on = e.on;
+        n.count = 1;
+        n.cells[0] = static_cast<std::int8_t>(e.cell);
+        switch (e.reason) {
+        case rsAssume: n.rule = nrAssumed; break;
+        case rsCellPlaced:
+        case rsNakedSingle: n.rule = nrCell; break;
+        case rsPeerPlaced:
+            n.rule = nrHouse;
+            for (const int h : Houses.housesOf[e.cell])
+                if (n.house < 0 && std::find(Houses.cells[h].begin(), Houses.cells[h].end(), e.a) !=
+                                       Houses.cells[h].end())
+                    n.house = static_cast<std::int8_t>(h);
+            break;
+        case rsHiddenSingle:
+            n.rule = nrHouse;
+            n.house = static_cast<std::int8_t>(e.a);
+            break;
+        case rsLocked:
+            n.rule = nrLocked;
+            n.house = static_cast<std::int8_t>(e.a);
+            n.house2 = static_cast<std::int8_t>(e.b);
+            break;
+        case rsHouse:
+            n.rule = nrSubset;
+            n.house = static_cast<std::int8_t>(e.a);
+            break;
+        }
+        return n;
     }
 
     void Queue(const TEvent& e)

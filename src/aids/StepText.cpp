@@ -3,6 +3,8 @@
 
 #include <bit>
 
+#include "aids/StepChainText.h"
+
 namespace {
 
 std::string CellName(int cell)
@@ -80,6 +82,8 @@ std::string TechniqueName(TTechnique technique)
 
 std::string StepShortText(const TStep& step)
 {
+    if (IsChainTechnique(step.technique))
+        return ChainShortText(step);
     const std::string name = TechniqueName(step.technique);
     if (step.placeCell >= 0) {
         const std::string head = name + " (" + std::to_string(step.digit) + ")";
@@ -96,6 +100,8 @@ std::string StepShortText(const TStep& step)
 
 std::string StepLongText(const TStep& step)
 {
+    if (IsChainTechnique(step.technique))
+        return ChainLongText(step);
     const std::string digit = std::to_string(step.digit);
     switch (step.technique) {
     case tqNakedSingle:
