@@ -11,7 +11,7 @@ using TRung = bool (*)(const TStepGrid&, TStep&);
 constexpr TRung Rungs[] = {
     FindNakedSingle,
     FindHiddenSingle,
-    FindXChain, FindXyChain, FindAic,
+    FindXChain, FindXyChain, FindAic, FindAlsXz,
     FindCellForcingChain, FindHouseForcingChain, FindContradictionChain, FindForcingNet,
 };
 

@@ -58,6 +58,7 @@ bool FindHiddenSingle(const TStepGrid& grid, TStep& step);
 bool FindXChain(const TStepGrid& grid, TStep& step);
 bool FindXyChain(const TStepGrid& grid, TStep& step);
 bool FindAic(const TStepGrid& grid, TStep& step);
+bool FindAlsXz(const TStepGrid& grid, TStep& step);
 bool FindCellForcingChain(const TStepGrid& grid, TStep& step);
 bool FindHouseForcingChain(const TStepGrid& grid, TStep& step);
 bool FindContradictionChain(const TStepGrid& grid, TStep& step);
