@@ -183,7 +183,7 @@ std::string ChainLongText(const TStep& step)
     std::string text = std::string(Legend) + "\n";
     if (step.technique == tqAlsXz) {
         const std::string x = std::to_string(step.alsX), z = std::to_string(step.digit);
-        return "Twee bijna-verzamelingen: n velden met samen n + 1 cijfers. A: " + AlsText(step.als[0]) +
+        return text + "Twee bijna-verzamelingen: n velden met samen n + 1 cijfers. A: " + AlsText(step.als[0]) +
                "; B: " + AlsText(step.als[1]) + ". Elke " + x + " van A ziet elke " + x +
                " van B, dus hooguit één van beide krijgt de " + x +
                "; de andere wordt een gesloten verzameling en moet de " + z +
