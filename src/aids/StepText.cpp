@@ -4,6 +4,7 @@
 #include <bit>
 #include <utility>
 
+#include "aids/StepChainText.h"
 #include "aids/StepRungs.h"
 
 namespace {
@@ -366,6 +367,8 @@ std::string TechniqueName(TTechnique technique)
 
 std::string StepShortText(const TStep& step)
 {
+    if (IsChainTechnique(step.technique))
+        return ChainShortText(step);
     const std::string name = TechniqueName(step.technique);
     if (step.placeCell >= 0) {
         const std::string head = name + " (" + std::to_string(step.digit) + ")";
@@ -417,6 +420,8 @@ std::string StepShortText(const TStep& step)
 
 std::string StepLongText(const TStep& step)
 {
+    if (IsChainTechnique(step.technique))
+        return ChainLongText(step);
     const std::string digit = std::to_string(step.digit);
     switch (step.technique) {
     case tqNakedSingle:
