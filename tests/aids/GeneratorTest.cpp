@@ -29,7 +29,7 @@ constexpr TLevelSample LevelSamples[] = {
     {lvEasy, 40}, {lvMedium, 20}, {lvHard, 10}, {lvVeryHard, 4}, {lvExtreme, 1}};
 #else
 constexpr TLevelSample LevelSamples[] = {
-    {lvEasy, 300}, {lvMedium, 300}, {lvHard, 200}, {lvVeryHard, 40}, {lvExtreme, 3}};
+    {lvEasy, 300}, {lvMedium, 300}, {lvHard, 300}, {lvVeryHard, 100}, {lvExtreme, 10}};
 #endif
 
 class GeneratorLevels : public testing::TestWithParam<TLevelSample> {};
