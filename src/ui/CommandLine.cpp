@@ -92,7 +92,9 @@ TCommandLine ParseError(const QCommandLineParser& parser, const QStringList& arg
     if (open < 0 || close <= open)
         return Error(QStringLiteral("ongeldige opdrachtregel"));
     const QString typed = text.mid(open + 1, close - open - 1);
-    return Error(TakesValue(OptionName(typed)) ? QStringLiteral("optie \"%1\" mist een waarde").arg(typed)
+    const QString name = OptionName(typed);
+    const bool ownValue = name == QLatin1String("genereer") || name == QLatin1String("aantal") || name == QLatin1String("zaad");
+    return Error(TakesValue(name) || ownValue ? QStringLiteral("optie \"%1\" mist een waarde").arg(typed)
                                                : QStringLiteral("optie \"%1\" neemt geen waarde").arg(typed));
 }
 

@@ -55,9 +55,12 @@ protected:
                 return button->text();
         return {};
     }
+    // A key as the user types it: to the dialog's focus widget, the dialog being the active window.
     static void Key(TLevelDialog* dialog, Qt::Key key)
     {
-        QTest::keyClick(dialog->focusWidget() ? dialog->focusWidget() : dialog, key);
+        dialog->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : dialog, key);
     }
     std::string StatusText() const { return Parts(form).StaticText1->text().toStdString(); }
     bool Idle() const { return !Parts(form).newPuzzle->Busy(); }
