@@ -38,7 +38,7 @@ int main(int argc, char** argv)
         return 1;
     PrintBuildInfo();
     // Puzzles per level: fewer where one takes long.
-    const int repetitions[] = {200, 200, 100, 50, 10};
+    const int repetitions[] = {200, 200, 100, 50, 40};
     for (int l = lvEasy; l <= lvExtreme; ++l) {
         const TLevel level = static_cast<TLevel>(l);
         std::string name = "Generate/" + LevelName(level);
