@@ -383,27 +383,6 @@ TEST(PuzzleFile, AFailedSaveInPlaceIsReportedAndSaysWhetherTheFileWasTouched)
     }
 }
 
-// The same for real, where the folder's mode can stop the user (not root) from making files.
-TEST(PuzzleFile, SaveIntoAReadOnlyFolderWritesAWritableFileAndRefusesANewOne)
-{
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "root makes files in any folder; the injected case above covers it";
-    TempFolder folder;
-    const fs::path file = folder / "oud.sdk";
-    WriteBytes(file, OldBytes());
-    fs::permissions(folder.Path(), fs::perms::owner_read | fs::perms::owner_exec);
-
-    const TPuzzleFileWrite inPlace = WritePuzzleFile(file, NewRecord());
-    const TPuzzleFileWrite fresh = WritePuzzleFile(folder / "nieuw.sdk", NewRecord());
-    fs::permissions(folder.Path(), fs::perms::owner_all);
-
-    EXPECT_TRUE(inPlace.Ok()) << inPlace.error;
-    EXPECT_EQ(ReadBytes(file), BytesOf(NewRecord()));
-    ASSERT_FALSE(fresh.Ok());
-    EXPECT_NE(fresh.error.find("kan niet worden geschreven"), std::string::npos) << fresh.error;
-    EXPECT_EQ(folder.Entries(), std::vector<std::string>{"oud.sdk"});
-}
-
 TEST(PuzzleFile, SaveKeepsTheOwnerAndGroupOfTheOldFile)
 {
     if (::geteuid() != 0)
@@ -819,14 +798,53 @@ TEST(PuzzleFileSave, AModeOrOwnerThatCannotBeKeptIsReported)
     EXPECT_EQ(folder.Entries(), std::vector<std::string>{"oud.sdk"});
 }
 
+std::vector<std::string> EntriesOf(const fs::path& folder)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
 // Runs body as the user nobody when the test runs as root, who could read any folder.
 std::string AsNobody(const std::function<std::string()>& body)
 {
     return InChild([&] {
         if (::geteuid() == 0 && (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0))
-            return std::string("no user nobody");
+            return "skip: cannot become the user nobody (" + std::string(std::strerror(errno)) + ")";
         return body();
     });
+}
+
+// The same for real, where the folder's mode stops the user (nobody, when the test runs as
+// root) from making files.
+TEST(PuzzleFile, SaveIntoAReadOnlyFolderWritesAWritableFileAndRefusesANewOne)
+{
+    TempFolder folder;
+    const fs::path box = folder / "vast";
+    fs::create_directory(box);
+    const fs::path file = box / "oud.sdk";
+    WriteBytes(file, OldBytes());
+    if (::geteuid() == 0) {
+        ASSERT_EQ(::chown(box.c_str(), 65534, 65534), 0);
+        ASSERT_EQ(::chown(file.c_str(), 65534, 65534), 0);
+    }
+    ASSERT_EQ(::chmod(box.c_str(), 0555), 0);
+
+    const std::string said = AsNobody([&] {
+        const TPuzzleFileWrite inPlace = WritePuzzleFile(file, NewRecord());
+        const TPuzzleFileWrite fresh = WritePuzzleFile(box / "nieuw.sdk", NewRecord());
+        return (inPlace.Ok() ? "" : "in place: " + inPlace.error + "\n") + "new: " + fresh.error;
+    });
+    ASSERT_EQ(::chmod(box.c_str(), 0755), 0);
+    if (said.starts_with("skip: "))
+        GTEST_SKIP() << said.substr(6);
+
+    EXPECT_TRUE(said.starts_with("new: ")) << said;
+    EXPECT_TRUE(Has(said, "kan niet worden geschreven (geen toestemming)")) << said;
+    EXPECT_EQ(ReadBytes(file), BytesOf(NewRecord()));
+    EXPECT_EQ(EntriesOf(box), std::vector<std::string>{"oud.sdk"});
 }
 
 // A folder the user may write but not read (mode 0333) cannot be synced after the rename: the
@@ -843,6 +861,8 @@ TEST(PuzzleFileSave, AFolderThatCannotBeReadIsReportedAsNotSynced)
 
     const std::string error = AsNobody([&] { return WritePuzzleFile(box / "p.sdk", NewRecord()).error; });
     ASSERT_EQ(::chmod(box.c_str(), 0755), 0);
+    if (error.starts_with("skip: "))
+        GTEST_SKIP() << error.substr(6);
 
     EXPECT_TRUE(Has(error, "is bewaard, maar de map")) << error;
     EXPECT_TRUE(Has(error, "kan niet op de schijf worden vastgelegd (geen toestemming)")) << error;
@@ -856,12 +876,11 @@ std::string InTmpfs(const fs::path& folder, const std::string& options, const st
     const uid_t uid = ::geteuid();
     const gid_t gid = ::getegid();
     return InChild([&]() -> std::string {
-        if (uid == 0) {
-            if (::unshare(CLONE_NEWNS) != 0)
-                return "skip: no mount namespace of our own (" + std::string(std::strerror(errno)) + ")";
-        } else {
+        // Root takes a mount namespace of its own; an ordinary user (or a root without the right
+        // to mount) one inside a user namespace of its own, as root there.
+        if (uid != 0 || ::unshare(CLONE_NEWNS) != 0) {
             if (::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0)
-                return "skip: no user namespace for an ordinary user (" + std::string(std::strerror(errno)) + ")";
+                return "skip: no mount namespace of our own (" + std::string(std::strerror(errno)) + ")";
             std::ofstream("/proc/self/setgroups") << "deny";
             std::ofstream("/proc/self/uid_map") << "0 " << uid << " 1";
             std::ofstream("/proc/self/gid_map") << "0 " << gid << " 1";
@@ -883,15 +902,6 @@ std::string InTmpfs(const fs::path& folder, const std::string& options, const st
 
 // What a check inside the child found wrong, or nothing.
 std::string Expect(bool ok, const std::string& what) { return ok ? "" : what + "\n"; }
-
-std::vector<std::string> EntriesOf(const fs::path& folder)
-{
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder))
-        names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
 
 // A real full disk, one without free inodes and a read-only one, on a small tmpfs.
 TEST(PuzzleFileSave, AFullDiskNoInodesAndAReadOnlyFileSystemAreNamed)
