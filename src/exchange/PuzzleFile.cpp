@@ -84,6 +84,8 @@ bool WriteAll(const TSaveCalls& calls, int fd, const std::uint8_t* data, std::si
         const ssize_t n = calls.Write(fd, data, count);
         if (n < 0 && errno == EINTR)
             continue;
+        if (n == 0)
+            errno = 0;  // no progress, and no error to name
         if (n <= 0)
             return false;
         touched = true;
