@@ -807,12 +807,16 @@ std::vector<std::string> EntriesOf(const fs::path& folder)
     return names;
 }
 
-// Runs body as the user nobody when the test runs as root, who could read any folder.
-std::string AsNobody(const std::function<std::string()>& body)
+// Runs body as the user nobody when the test runs as root, who could read any folder; the
+// folder reach must be open to nobody.
+std::string AsNobody(const fs::path& reach, const std::function<std::string()>& body)
 {
+    ::chmod(reach.parent_path().c_str(), 0755);  // whatever the umask made of the test's folder
     return InChild([&] {
         if (::geteuid() == 0 && (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0))
             return "skip: cannot become the user nobody (" + std::string(std::strerror(errno)) + ")";
+        if (::access(reach.c_str(), X_OK) != 0)
+            return "skip: the test's folder " + reach.string() + " cannot be reached by nobody";
         return body();
     });
 }
@@ -832,7 +836,7 @@ TEST(PuzzleFile, SaveIntoAReadOnlyFolderWritesAWritableFileAndRefusesANewOne)
     }
     ASSERT_EQ(::chmod(box.c_str(), 0555), 0);
 
-    const std::string said = AsNobody([&] {
+    const std::string said = AsNobody(box, [&] {
         const TPuzzleFileWrite inPlace = WritePuzzleFile(file, NewRecord());
         const TPuzzleFileWrite fresh = WritePuzzleFile(box / "nieuw.sdk", NewRecord());
         return (inPlace.Ok() ? "" : "in place: " + inPlace.error + "\n") + "new: " + fresh.error;
@@ -859,7 +863,7 @@ TEST(PuzzleFileSave, AFolderThatCannotBeReadIsReportedAsNotSynced)
     }
     ASSERT_EQ(::chmod(box.c_str(), 0333), 0);
 
-    const std::string error = AsNobody([&] { return WritePuzzleFile(box / "p.sdk", NewRecord()).error; });
+    const std::string error = AsNobody(box, [&] { return WritePuzzleFile(box / "p.sdk", NewRecord()).error; });
     ASSERT_EQ(::chmod(box.c_str(), 0755), 0);
     if (error.starts_with("skip: "))
         GTEST_SKIP() << error.substr(6);
