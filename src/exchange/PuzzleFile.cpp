@@ -495,11 +495,11 @@ TPuzzleFileRead ReadPuzzleFile(const fs::path& path)
     }
     TFd file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC), CloseFd);
     if (file.Get() < 0) {
-        result.error = FileError(path, errno == ENOENT ? "bestaat niet." : "kan niet worden geopend.");
+        result.error = FileError(path, errno == ENOENT ? "bestaat niet." : "kan niet worden geopend" + InBrackets(errno) + ".");
         return result;
     }
     if (::fstat(file.Get(), &status) != 0) {
-        result.error = FileError(path, "kan niet worden gelezen.");
+        result.error = FileError(path, "kan niet worden gelezen" + InBrackets(errno) + ".");
         return result;
     }
     if (!S_ISREG(status.st_mode)) {
@@ -513,7 +513,7 @@ TPuzzleFileRead ReadPuzzleFile(const fs::path& path)
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0) {
-            result.error = FileError(path, "kan niet worden gelezen.");
+            result.error = FileError(path, "kan niet worden gelezen" + InBrackets(errno) + ".");
             return result;
         }
         if (n == 0)

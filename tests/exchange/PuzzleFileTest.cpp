@@ -701,6 +701,10 @@ TEST(PuzzleFileSave, DanglingLinksMakeTheirTargetAndLoopsAreRefused)
     EXPECT_EQ(folder.Entries(), (std::vector<std::string>{"absoluut.sdk", "heen.sdk", "huidig.sdk", "kring.sdk", "lus",
                                                           "nergens.sdk", "puzzels", "terug.sdk", "via.sdk"}));
     EXPECT_FALSE(fs::exists(folder / "weg"));
+
+    // Opening one of the loops says why as well.
+    const TPuzzleFileRead loop = ReadPuzzleFile(folder / "kring.sdk");
+    EXPECT_TRUE(Has(loop.error, "kan niet worden geopend (een symbolische link verwijst in een kring)")) << loop.error;
 }
 
 // Every failing call names its real cause; the old file stays byte for byte and nothing is left.
