@@ -11,12 +11,15 @@
 // sets finds the cells with one digit left (naked singles) and with none (the branch ends).
 // Per digit, bit operations on each band find the houses where it has one place left (hidden
 // singles) or none, and remove it where the rows and groups of a band, or the columns and
-// groups of a stack, leave it no room. When nothing more follows, the search tries each digit
-// of an open cell with the fewest digits (two, if any cell has two) on a copy of the small
-// state, and stops at the second solution. Everything lives on the stack: a call allocates
-// nothing, and the same input always takes the same path.
+// groups of a stack, leave it no room. When nothing more follows, the search branches on a
+// copy of the small state and stops at the second solution: on the two digits of a cell that
+// has two (of those cells, the one with the most open peers); with no such cell, on the places
+// of a digit in the house where it has the fewest, unless an open cell has as few digits.
+// Branching on places as well as digits keeps boards with many solutions, like Norvig's
+// "hard1", out of large parts of the search that hold none. Everything lives on the stack: a
+// call allocates nothing, and the same input always takes the same path.
 //
-// The work is counted in nodes: the start and every digit tried. A search that needs more
+// The work is counted in nodes: the start and every digit or place tried. A search that needs more
 // nodes than its budget gives up with srUndecided, so a caller that must answer at once can.
 
 #include <array>
