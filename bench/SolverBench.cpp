@@ -146,7 +146,7 @@ void Check(benchmark::State& state, TCount count, const TPuzzles* puzzles, bool 
 
 // Ours on a board that spends the whole node budget and stays undecided: the longest the
 // game ever waits for a check. It is "hard1" with two more digits that leave it without a
-// solution (found by trying digits on it); showing that takes about 11,400 nodes.
+// solution (found by trying digits on it); showing that takes 10,909 nodes.
 void FullBudget(benchmark::State& state)
 {
     const TSolverDigits puzzle =

@@ -42,10 +42,12 @@ struct TSolveOutcome {
     long nodes = 0;            // nodes used
 };
 
-// The budget the game gives a check it runs while the user waits: the whole budget takes about
-// 2.4 ms on the 2-core build machine (bench/SolverBench.cpp measures it; 1.5 to 3.2 ms while
-// other work shares the machine), far below the 50 ms a user notices, while the famous hard
-// puzzles need at most 622 nodes.
+// The budget the game gives a check it runs while the user waits. Spending all of it takes
+// about 2.4 to 2.9 ms of processor time on the 2-core build machine (bench/SolverBench.cpp times
+// it on "hard1" with two more digits, a board without a solution that needs 10,909 nodes to
+// show it; 8 to 10 ms of wall-clock time while the machine ran at a load of about ten), far
+// below the 50 ms a user notices. The famous hard puzzles need at most 213 nodes, Norvig's
+// "hard1" 29, and the 10,000 boards with several solutions of the stress set at most 240.
 inline constexpr long SolverNodeBudget = 10000;
 
 /* budget >= 1 */
