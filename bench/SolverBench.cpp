@@ -145,12 +145,10 @@ void Check(benchmark::State& state, TCount count, const TPuzzles* puzzles, bool 
 }
 
 // Ours on a board that spends the whole node budget and stays undecided: the longest the
-// game ever waits for a check. It is "hard1" with two more digits that leave it without a
-// solution (found by trying digits on it); showing that takes 10,909 nodes.
+// game ever waits for a check.
 void FullBudget(benchmark::State& state)
 {
-    const TSolverDigits puzzle =
-        DigitsOf(".....6....59.....82....8....45...6....3..1.....6..3.54...325..6..................");
+    const TSolverDigits puzzle = DigitsOf(BeyondTheBudget);
     for (auto _ : state) {
         const TSolveOutcome outcome = SolvePuzzle(puzzle);
         if (outcome.result != srUndecided || outcome.nodes != SolverNodeBudget) {

@@ -262,7 +262,8 @@ TEST(Solver, EdgeBoards)
 }
 
 // The budget: too small a one leaves the hardest puzzle undecided, the same call always
-// takes the same number of nodes, and the count never passes the budget.
+// takes the same number of nodes, the count never passes the budget, and a board beyond the
+// game's budget is decided with a larger one.
 TEST(Solver, BudgetIsCountedInNodes)
 {
     const TSolverDigits hard = DigitsOf(FamousPuzzles[0].puzzle);
@@ -276,6 +277,13 @@ TEST(Solver, BudgetIsCountedInNodes)
     EXPECT_EQ(cut.nodes, full.nodes - 1);
     EXPECT_EQ(LineOf(cut.solution), LineOf(TSolverDigits{}));
     EXPECT_EQ(SolvePuzzle(hard, full.nodes).result, srUnique);
+
+    // A board without a solution whose search needs more than the budget.
+    const TSolveOutcome beyond = SolvePuzzle(DigitsOf(BeyondTheBudget));
+    EXPECT_EQ(ResultName(beyond.result), std::string("undecided"));
+    EXPECT_EQ(beyond.nodes, SolverNodeBudget);
+    EXPECT_EQ(ReferenceSolve(DigitsOf(BeyondTheBudget)).solutions, 0);
+    EXPECT_EQ(SolvePuzzle(DigitsOf(BeyondTheBudget), 20000).result, srNone);
 
     // Two solutions are found before the budget runs out: the answer is already known.
     EXPECT_EQ(SolvePuzzle(TSolverDigits{}, 200).result, srMultiple);
