@@ -26,7 +26,7 @@ struct TLevelSample {
 };
 #ifdef ZIFFERON_SANITIZE_BUILD
 constexpr TLevelSample LevelSamples[] = {
-    {lvEasy, 40}, {lvMedium, 20}, {lvHard, 10}, {lvVeryHard, 4}, {lvExtreme, 1}};
+    {lvEasy, 100}, {lvMedium, 60}, {lvHard, 60}, {lvVeryHard, 20}, {lvExtreme, 3}};
 #else
 constexpr TLevelSample LevelSamples[] = {
     {lvEasy, 300}, {lvMedium, 300}, {lvHard, 300}, {lvVeryHard, 100}, {lvExtreme, 10}};
