@@ -5,8 +5,10 @@
 #include <QFileInfo>
 
 #include <cstdio>
+#include <iostream>
 #include <vector>
 
+#include "core/StepCommands.h"
 #include "ui/CommandLine.h"
 #include "platform/PlatformServices.h"
 #include "ui/QtTranslations.h"
@@ -16,6 +18,10 @@ int main(int argc, char* argv[])
 {
     // Help, version and usage errors are answered before any window or display is needed.
     const TCommandLine commandLine = ParseCommandLine(argc, argv, ZIFFERON_VERSION);
+    if (commandLine.action == caSteps)
+        return RunStepsMode(commandLine.file, std::cin, std::cout, std::cerr);
+    if (commandLine.action == caRate)
+        return RunRatingMode(std::cin, std::cout);
     if (commandLine.action != caRun) {
         std::fputs(commandLine.output.c_str(), commandLine.action == caError ? stderr : stdout);
         return commandLine.ExitCode();

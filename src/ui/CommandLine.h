@@ -9,7 +9,9 @@ enum TCommandLineAction {
     caRun,      // start the window, with `file` (empty: none) as the puzzle to open
     caHelp,     // print `output` to standard output, exit 0
     caVersion,  // print `output` to standard output, exit 0
-    caError     // print `output` (one line) to standard error, exit 2
+    caError,    // print `output` (one line) to standard error, exit 2
+    caSteps,    // --stappen: the steps of the puzzle in `file` (empty: standard input), no window
+    caRate,     // --beoordeel: rate the puzzles of standard input, no window
 };
 
 struct TCommandLine {
@@ -24,6 +26,6 @@ struct TCommandLine {
     int ExitCode() const { return action == caError ? 2 : 0; }
 };
 
-// Parses argv[0..argc-1]: "-h"/"--help", "-v"/"--version", Qt's own options, "--" and at
-// most one file.
+// Parses argv[0..argc-1]: "-h"/"--help", "-v"/"--version", "--stappen", "--beoordeel", Qt's own
+// options, "--" and at most one file.
 TCommandLine ParseCommandLine(int argc, const char* const* argv, const std::string& version);

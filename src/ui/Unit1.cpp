@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QTextDocument>
 #include <QTimer>
 #include <QUrl>
 
@@ -546,6 +547,7 @@ void TForm1::SetStatusLine(const std::string& text, TColor color)
 {
     SetTextColor(StaticText1, QPalette::WindowText, color);
     StaticText1->setText(QString::fromStdString(text));
+    ShowStatusExplanation();
     // Not from inside another paint of this window (captions report hover texts as they are
     // drawn, the board's first paint may open a file): a nested repaint begins a second paint
     // on the window's backing store, which at a device pixel ratio other than 1 replaces the
@@ -565,18 +567,44 @@ bool TForm1::PaintInProgress() const
                        [](const QWidget* w) { return w->testAttribute(Qt::WA_WState_InPaintEvent); });
 }
 
+void TForm1::SetStatusExplanation(const std::string& shownText, const std::string& explanation)
+{
+    explainedText_ = shownText;
+    explanation_ = explanation;
+    ShowStatusExplanation();
+}
+
+// A long chain's explanation does not fit on the line; its tooltip wraps it into a paragraph.
+void TForm1::ShowStatusExplanation()
+{
+    const bool explained = !explanation_.empty() && StaticText1->text() == QString::fromStdString(explainedText_);
+    StaticText1->setToolTip(explained ? Qt::convertFromPlainText(QString::fromStdString(explanation_))
+                                      : QString());
+}
+
 void TForm1::DrawDigit(int x, int y, int digit, TCellKind kind) { PaintBox1->DrawDigit(x, y, digit, kind); }
 void TForm1::BlankCell(int x, int y) { PaintBox1->BlankCell(x, y); }
 void TForm1::DrawCandidates(int x, int y, TDigitSet candidates) { PaintBox1->DrawCandidates(x, y, candidates); }
 void TForm1::DrawCursorFrame(int x, int y) { PaintBox1->DrawCursorFrame(x, y); }
 void TForm1::RestoreCellRing(int x, int y) { PaintBox1->RestoreCellRing(x, y); }
 void TForm1::RedrawBoard() { PaintBox1->RedrawBoard(); }
+void TForm1::MarkCell(int x, int y, TMark mark) { PaintBox1->MarkCell(x, y, mark); }
+void TForm1::MarkCandidate(int x, int y, int digit, TMark mark) { PaintBox1->MarkCandidate(x, y, digit, mark); }
 
 void TForm1::ShowBtn(TButtonBar bar, int n) { (bar == bbCommandBar ? WexArrayBtn1 : WexArrayBtn2)->ShowBtn(n); }
 void TForm1::HideBtn(TButtonBar bar, int n) { (bar == bbCommandBar ? WexArrayBtn1 : WexArrayBtn2)->HideBtn(n); }
 void TForm1::ReleaseBtn(TButtonBar bar, int n)
 {
     (bar == bbCommandBar ? WexArrayBtn1 : WexArrayBtn2)->ReleaseBtn(n);
+}
+
+void TForm1::PressBtn(TButtonBar bar, int n)
+{
+    TWexArrayBtn* array = bar == bbCommandBar ? WexArrayBtn1 : WexArrayBtn2;
+    if (array->GetBtnStatus(n) != stFlat)
+        return;
+    array->SetBtnStatus(n, stDown);
+    array->RedrawButtons();
 }
 
 void TForm1::StartTimer() { Timer1->start(); }

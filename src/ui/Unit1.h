@@ -86,9 +86,14 @@ public:
     void DrawCursorFrame(int x, int y) override;
     void RestoreCellRing(int x, int y) override;
     void RedrawBoard() override;
+    void MarkCell(int x, int y, TMark mark) override;
+    void MarkCandidate(int x, int y, int digit, TMark mark) override;
+    // The explanation is the status line's tooltip while the line shows shownText.
+    void SetStatusExplanation(const std::string& shownText, const std::string& explanation) override;
     void ShowBtn(TButtonBar bar, int n) override;
     void HideBtn(TButtonBar bar, int n) override;
     void ReleaseBtn(TButtonBar bar, int n) override;
+    void PressBtn(TButtonBar bar, int n) override;
     void StartTimer() override;
     void StopTimer() override;
     void SetTimerInterval(int ms) override;
@@ -161,6 +166,9 @@ private:
     std::string commandLineFile_;
     TMainLayout layout_{};
     TGame game_{*this};
+    std::string explainedText_;  // see SetStatusExplanation
+    std::string explanation_;
+    void ShowStatusExplanation();
     bool frameCentred_ = false;
     qreal logoRatio_ = 1;  // the device pixel ratio the logo was drawn at  // centred again once the window manager's frame was known
 };
