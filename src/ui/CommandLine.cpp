@@ -27,6 +27,8 @@ const char* const HelpText =
     "                 standaardinvoer (cijfers, . of 0 voor een leeg vakje)\n"
     "  --beoordeel    zonder venster: voor elke puzzelregel van de standaardinvoer\n"
     "                 de puzzel, het niveau, de score en de moeilijkste techniek\n"
+    "                 (niveaus: makkelijk, gemiddeld, moeilijk, zeer moeilijk,\n"
+    "                 extreem), gescheiden door tabs\n"
     "  --             einde van de opties: wat volgt is een bestandsnaam,\n"
     "                 ook als die met een streepje begint\n"
     "\n"

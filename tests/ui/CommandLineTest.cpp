@@ -92,3 +92,35 @@ TEST(CommandLine, HelpIsDutchAndNamesEveryOption)
     }();
     EXPECT_LE(longest, 79u) << "a line of the usage text does not fit a terminal";
 }
+
+TEST(CommandLine, TheLadderModesTakeAtMostOneFileAndNotTogether)
+{
+    struct TLadderCase {
+        std::vector<std::string> arguments;
+        TCommandLineAction action;
+        std::string fileOrError;  // caSteps: the file; caError: the line printed
+    } cases[] = {
+        {{"--stappen"}, caSteps, ""},
+        {{"--stappen", "p.sdk"}, caSteps, "p.sdk"},
+        {{"p.sdk", "--stappen"}, caSteps, "p.sdk"},
+        {{"--stappen", "--", "-p.sdk"}, caSteps, "-p.sdk"},
+        {{"--beoordeel"}, caRate, ""},
+        {{"--beoordeel", "p.sdk"}, caError,
+         "zifferon: --beoordeel leest de puzzels van de standaardinvoer, niet uit een bestand; zie zifferon --help\n"},
+        {{"--stappen", "--beoordeel"}, caError, "zifferon: --stappen en --beoordeel gaan niet samen; zie zifferon --help\n"},
+        {{"--stappen", "a.sdk", "b.sdk"}, caError,
+         "zifferon: meer dan één bestand; geef er hoogstens één; zie zifferon --help\n"},
+    };
+    for (const TLadderCase& c : cases) {
+        std::string shown;
+        for (const std::string& argument : c.arguments)
+            shown += " [" + argument + "]";
+        SCOPED_TRACE("arguments:" + shown);
+        const TCommandLine parsed = Parse(c.arguments);
+        EXPECT_EQ(parsed.action, c.action);
+        EXPECT_EQ(c.action == caError ? parsed.output : parsed.file, c.fileOrError);
+    }
+    const std::string help = Parse({"--help"}).output;
+    for (const char* part : {"--stappen", "--beoordeel", "zeer moeilijk", "3 de puzzel heeft geen"})
+        EXPECT_NE(help.find(part), std::string::npos) << part;
+}
