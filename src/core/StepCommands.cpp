@@ -125,14 +125,10 @@ int RunRatingMode(std::istream& in, std::ostream& out)
             code = 1;
             continue;
         }
+        // A puzzle the ladder cannot finish is rated too: extreem, and said so in a fifth field.
         const TRating rating = RatePuzzle(puzzle.digits);
-        if (!rating.solved) {
-            out << text << "\tde stappen lossen deze opgave niet op\n";
-            code = 1;
-            continue;
-        }
         out << PuzzleLineOf(puzzle.digits) << "\t" << LevelName(rating.level) << "\t" << rating.score << "\t"
-            << TechniqueName(rating.hardest) << "\n";
+            << TechniqueName(rating.hardest) << (rating.solved ? "" : "\tvastgelopen") << "\n";
     }
     return code;
 }

@@ -40,6 +40,7 @@ int RunStepsMode(const std::string& file, std::istream& in, std::ostream& out, s
                  const std::function<bool(const TStepGrid&, TStep&)>& findStep = FindStep);
 
 // --beoordeel: one line of out for each non-empty line of in, with tabs between the fields:
-// the puzzle, the level, the score and the hardest technique; or the line and why it could not
-// be rated. Returns 0 when every puzzle was rated, 1 otherwise.
+// the puzzle, the level, the score and the hardest technique, and "vastgelopen" after them when
+// the ladder got stuck (the level is then extreem); or the line and why it could not be rated.
+// Returns 0 when every line was rated, 1 otherwise.
 int RunRatingMode(std::istream& in, std::ostream& out);

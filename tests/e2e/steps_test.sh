@@ -1,17 +1,16 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The step ladder in the real program. Without a window: --stappen and --beoordeel, their lines
-# and exit codes. In the window: the key "s", pressed again and again, solves a qqwing expert
-# puzzle that the singles and "reductie" cannot solve (they stop with 21 cells open), and the
-# game ends with "oplossing gevonden"; the first press shows its step in green with its marks.
+# The step ladder in the real program, on a qqwing expert puzzle ($2) that the singles and
+# "reductie" cannot solve. Without a window: --stappen and --beoordeel, their lines and exit
+# codes. In the window: the key "s", pressed again and again, solves the puzzle and the game
+# ends with "oplossing gevonden"; the first press shows its step in green with its marks.
 E2E_SCRIPT=$0
 . "$(dirname "$0")/lib.sh"
 e2e_enter_display 1024 768 "$@"
-binary=$1
+binary=$1 puzzle=$2
 e2e_layout 50
 E2E_WAIT=20
 
-puzzle='...65.8.............59.86......2..5..8...3...2...75..4..9..758.....6.4..6..2..93.'
 status_has() { e2e_has_color "$(e2e_status_region)" "$1" "${2:-20}"; }
 step() { echo "ok: $* (${SECONDS}s)"; }
 e2e_sdk_bytes "$puzzle" 1 >"$E2E_WORK/expert.sdk"
@@ -22,7 +21,8 @@ status=0
 [ "$status" -eq 0 ] || e2e_fail "--stappen with the file: exit $status: $(cat "$E2E_WORK/err")"
 solution=$(tail -n 1 "$E2E_WORK/file.out")
 [[ "$solution" =~ ^[1-9]{81}$ ]] || e2e_fail "--stappen ends with '$solution'"
-[ "$(wc -l <"$E2E_WORK/file.out")" -gt 57 ] || e2e_fail "fewer steps than open cells"
+open=${puzzle//[1-9]/}
+[ "$(wc -l <"$E2E_WORK/file.out")" -gt "${#open}" ] || e2e_fail "fewer steps than open cells"
 echo "$puzzle" | "$binary" --stappen >"$E2E_WORK/stdin.out" || e2e_fail "--stappen from standard input failed"
 cmp -s "$E2E_WORK/file.out" "$E2E_WORK/stdin.out" || e2e_fail "the file and standard input give other steps"
 for i in $(seq 0 80); do
