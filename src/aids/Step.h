@@ -59,6 +59,57 @@ enum TTechnique : std::uint8_t {
     tqCount
 };
 
+// Why a node follows from the ones before it.
+enum TNodeRule : std::uint8_t {
+    nrAssumed,  // the start of a chain or branch
+    nrCell,     // inside its cell: on, the cell's last candidate; off, the cell holds another
+    nrHouse,    // inside house: on, the digit's last place there; off, it stands elsewhere there
+    nrLocked,   // off: the digit's places in house all lie in house2, which holds this cell
+    nrSubset,   // off: no way to fill house gives this cell the digit
+};
+
+// A digit in one cell, or in 2..3 cells of one group on one line (a grouped node: the digit
+// stands in one of them), and whether it stands there (on) or not (off).
+struct TStepNode {
+    std::uint8_t digit = 0;
+    bool on = false;
+    std::uint8_t count = 0;                   // cells, 1..3
+    std::array<std::int8_t, 3> cells{-1, -1, -1};
+    TNodeRule rule = nrAssumed;
+    std::int8_t house = -1;
+    std::int8_t house2 = -1;
+};
+
+// A chain of nodes, each following from the one before: from an off node to an on node by a
+// strong link (one of the two must stand), from an on node to an off node by a weak link (not
+// both can stand). A chain from an off node to an on node says that one of its ends stands.
+struct TStepChain {
+    std::array<TStepNode, 24> nodes{};
+    std::uint8_t length = 0;
+};
+
+// One branch of a forcing chain or net: its assumption (nodes[0]) and what follows from it,
+// in order. total counts every node the branch needed; when it exceeds the capacity, the first
+// and the last nodes are kept. The branch ends in its last node, or in a contradiction: a cell
+// without candidates (emptyCell), or a house (emptyHouse) without a place for emptyDigit, or
+// without any way to fill it when emptyDigit is 0.
+struct TStepBranch {
+    std::array<TStepNode, 20> nodes{};
+    std::uint8_t length = 0;
+    std::uint16_t total = 0;
+    std::int8_t emptyCell = -1;
+    std::int8_t emptyHouse = -1;
+    std::uint8_t emptyDigit = 0;
+};
+
+// An almost locked set: n cells of one house with n + 1 candidates together.
+struct TStepAls {
+    std::array<std::int8_t, 8> cells{};
+    std::uint8_t count = 0;
+    TDigitSet digits = 0;
+    std::int8_t house = -1;
+};
+
 // A step. A placement names placeCell and digit; otherwise removals holds at least one
 // candidate. The pattern fields are what the window marks: pattern in one colour, patternAlt
 // in a second one where the pattern has two sides (the colours of colouring, the "off" ends of
@@ -73,4 +124,9 @@ struct TStep {
     std::uint32_t houses = 0;                 // bit h: house h (0..26) is part of the pattern
     std::int8_t focusCell = -1;               // the cell the cursor goes to, 0..80
     // Techniques with chains or branches add what their explanation needs below.
+    TStepChain chain;                         // X-, XY-chain and AIC: the chain, end to end
+    std::array<TStepBranch, 9> branches{};    // forcing chains and nets: one per assumption
+    std::uint8_t branchCount = 0;
+    std::array<TStepAls, 2> als{};            // ALS-XZ: the two sets; digit is Z
+    std::uint8_t alsX = 0;                    // ALS-XZ: the restricted common digit
 };

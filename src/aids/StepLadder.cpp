@@ -16,6 +16,8 @@ constexpr TRung Rungs[] = {
     FindXWing, FindSwordfish, FindJellyfish,
     FindSkyscraper, FindTwoStringKite, FindTurbotFish, FindSimpleColouring,
     FindXYWing, FindXYZWing, FindWWing,
+    FindXChain, FindXyChain, FindAic, FindAlsXz,
+    FindCellForcingChain, FindHouseForcingChain, FindContradictionChain, FindForcingNet,
 };
 
 }  // namespace

@@ -71,3 +71,13 @@ bool FindSimpleColouring(const TStepGrid& grid, TStep& step);
 bool FindXYWing(const TStepGrid& grid, TStep& step);  // StepWings.cpp
 bool FindXYZWing(const TStepGrid& grid, TStep& step);
 bool FindWWing(const TStepGrid& grid, TStep& step);
+// The upper rungs: chains (StepChains.cpp), almost locked sets (StepAls.cpp), forcing chains
+// (StepForcing.cpp) and forcing nets (StepNets.cpp).
+bool FindXChain(const TStepGrid& grid, TStep& step);
+bool FindXyChain(const TStepGrid& grid, TStep& step);
+bool FindAic(const TStepGrid& grid, TStep& step);
+bool FindAlsXz(const TStepGrid& grid, TStep& step);
+bool FindCellForcingChain(const TStepGrid& grid, TStep& step);
+bool FindHouseForcingChain(const TStepGrid& grid, TStep& step);
+bool FindContradictionChain(const TStepGrid& grid, TStep& step);
+bool FindForcingNet(const TStepGrid& grid, TStep& step);

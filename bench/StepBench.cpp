@@ -1,0 +1,217 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The step ladder: how fast one step and a whole solve by steps are, and how far the ladder
+// gets on the puzzle sets, every step held against the solver's solution.
+//
+//   Step/top1465    FindStep on every position met while solving top1465 by steps: the
+//                   median and the worst over the positions of each position's fastest step
+//   Solve/top1465   a whole solve by steps of each puzzle: the median of each puzzle's fastest
+//   coverage        the share of each set solved to the end, and the steps that placed or
+//                   removed a digit against the solution (wrong steps): qqwing expert (1,000
+//                   puzzles in data/qqwing-expert.txt), top95, top1465, forum_hardest_1106
+//
+// The sets besides qqwing's are the shared puzzle data (ZIFFERON_SHARED_DATA, the folder beside
+// the checkout); a set that is missing is skipped.
+//
+//   build/bench/zifferon_bench_steps
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "BuildInfo.h"
+#include "aids/StepLadder.h"
+#include "aids/StepText.h"
+
+namespace {
+
+using TPuzzles = std::vector<TSolverDigits>;
+using TClock = std::chrono::steady_clock;
+
+TPuzzles ReadPuzzles(const std::string& path)
+{
+    TPuzzles puzzles;
+    std::ifstream in(path);
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.size() < 81)
+            continue;
+        TSolverDigits g{};
+        for (int c = 0; c < 81; ++c)
+            g[c] = line[c] >= '1' && line[c] <= '9' ? static_cast<std::uint8_t>(line[c] - '0') : 0;
+        puzzles.push_back(g);
+    }
+    return puzzles;
+}
+
+double Ms(TClock::duration d)
+{
+    return std::chrono::duration<double, std::milli>(d).count();
+}
+
+struct TCoverage {
+    int puzzles = 0;
+    int solved = 0;
+    int wrong = 0;                         // steps that placed or removed against the solution
+    std::vector<TStepGrid> positions;      // every position a step was asked for
+    std::array<long, tqCount> uses{};      // steps per technique
+};
+
+// Solves every puzzle by steps, checking each step against the solution.
+TCoverage Cover(const TPuzzles& puzzles)
+{
+    TCoverage cover;
+    for (const TSolverDigits& puzzle : puzzles) {
+        ++cover.puzzles;
+        const TSolveOutcome solved = SolvePuzzle(puzzle, 1'000'000);
+        if (solved.result != srUnique)
+            continue;
+        TStepGrid grid = GridFromDigits(puzzle);
+        TStep step;
+        for (;;) {
+            cover.positions.push_back(grid);
+            if (!FindStep(grid, step))
+                break;
+            ++cover.uses[step.technique];
+            bool wrong = step.placeCell >= 0 && solved.solution[step.placeCell] != step.digit;
+            for (int c = 0; c < 81; ++c)
+                wrong = wrong || (step.removals[c] & DigitBit(solved.solution[c])) != 0;
+            if (wrong) {
+                ++cover.wrong;
+                break;
+            }
+            ApplyStep(grid, step);
+        }
+        cover.solved += grid.digits == solved.solution;
+    }
+    return cover;
+}
+
+double Median(std::vector<double> v)
+{
+    if (v.empty())
+        return 0;
+    std::nth_element(v.begin(), v.begin() + static_cast<long>(v.size() / 2), v.end());
+    return v[v.size() / 2];
+}
+
+struct TFigures {
+    double stepMedian = 0, stepWorst = 0, solveMedian = 0;
+    std::size_t positions = 0, puzzles = 0;
+};
+TFigures Figures;
+
+// Each iteration asks for a step on every position; the fastest of each counts.
+void Step(benchmark::State& state, const std::vector<TStepGrid>* positions)
+{
+    static std::vector<double> fastest;
+    fastest.assign(positions->size(), 1e300);
+    for (auto _ : state)
+        for (std::size_t i = 0; i < positions->size(); ++i) {
+            TStep step;
+            const auto t0 = TClock::now();
+            benchmark::DoNotOptimize(FindStep((*positions)[i], step));
+            fastest[i] = std::min(fastest[i], Ms(TClock::now() - t0));
+        }
+    Figures.positions = positions->size();
+    Figures.stepMedian = Median(fastest);
+    Figures.stepWorst = *std::max_element(fastest.begin(), fastest.end());
+    state.counters["median_ms"] = Figures.stepMedian;
+    state.counters["worst_ms"] = Figures.stepWorst;
+}
+
+// Each iteration solves every puzzle by steps; the fastest solve of each counts.
+void Solve(benchmark::State& state, const TPuzzles* puzzles)
+{
+    std::vector<double> fastest(puzzles->size(), 1e300);
+    for (auto _ : state)
+        for (std::size_t i = 0; i < puzzles->size(); ++i) {
+            const auto t0 = TClock::now();
+            TStepGrid grid = GridFromDigits((*puzzles)[i]);
+            TStep step;
+            while (FindStep(grid, step))
+                ApplyStep(grid, step);
+            benchmark::DoNotOptimize(grid);
+            fastest[i] = std::min(fastest[i], Ms(TClock::now() - t0));
+        }
+    Figures.puzzles = puzzles->size();
+    Figures.solveMedian = Median(fastest);
+    state.counters["median_ms"] = Figures.solveMedian;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    PrintBuildInfo();
+
+    const std::pair<const char*, std::string> sets[] = {
+        {"qqwing expert", ZIFFERON_BENCH_DATA "/qqwing-expert.txt"},
+        {"top95", ZIFFERON_SHARED_DATA "/top95.txt"},
+        {"top1465", ZIFFERON_SHARED_DATA "/top1465.txt"},
+        {"forum_hardest_1106", ZIFFERON_SHARED_DATA "/forum_hardest_1106.txt"},
+    };
+    std::map<std::string, TCoverage> coverage;
+    TPuzzles top1465;
+    for (const auto& [name, path] : sets) {
+        const TPuzzles puzzles = ReadPuzzles(path);
+        if (puzzles.empty()) {
+            std::printf("%s: no puzzles in %s, skipped\n", name, path.c_str());
+            continue;
+        }
+        coverage[name] = Cover(puzzles);
+        if (std::string(name) == "top1465")
+            top1465 = puzzles;
+    }
+    if (!top1465.empty()) {
+        benchmark::RegisterBenchmark("Step/top1465", Step, &coverage["top1465"].positions)
+            ->Unit(benchmark::kSecond)
+            ->Iterations(1)
+            ->Repetitions(3);
+        benchmark::RegisterBenchmark("Solve/top1465", Solve, &top1465)
+            ->Unit(benchmark::kSecond)
+            ->Iterations(1)
+            ->Repetitions(3);
+    }
+    benchmark::ConsoleReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+
+    if (Figures.positions > 0)
+        std::printf("\none step, %zu positions of top1465: median %.3f ms, worst %.1f ms (fastest of 3 "
+                    "runs each)\n",
+                    Figures.positions, Figures.stepMedian, Figures.stepWorst);
+    if (Figures.puzzles > 0)
+        std::printf("whole solve by steps, %zu puzzles of top1465: median %.1f ms\n", Figures.puzzles,
+                    Figures.solveMedian);
+    std::printf("\n%-20s %8s %8s %9s %6s\n", "coverage", "puzzles", "solved", "share", "wrong");
+    for (const auto& [name, path] : sets) {
+        const auto it = coverage.find(name);
+        if (it == coverage.end())
+            continue;
+        const TCoverage& c = it->second;
+        std::printf("%-20s %8d %8d %8.1f%% %6d\n", name, c.puzzles, c.solved, 100.0 * c.solved / c.puzzles,
+                    c.wrong);
+    }
+    std::printf("\nsteps per technique  ");
+    for (const auto& [name, path] : sets)
+        if (coverage.count(name))
+            std::printf(" %14.14s", name);
+    std::printf("\n");
+    for (int t = 0; t < tqCount; ++t) {
+        std::printf("%-20s ", TechniqueName(static_cast<TTechnique>(t)).c_str());
+        for (const auto& [name, path] : sets)
+            if (coverage.count(name))
+                std::printf(" %14ld", coverage[name].uses[t]);
+        std::printf("\n");
+    }
+    return 0;
+}
