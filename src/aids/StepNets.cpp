@@ -409,7 +409,7 @@ private:
     bool explain_ = false;
     std::array<TEvent, 1024> log_{};
     int logCount_ = 0;
-    std::array<TEvent, 4096> queue_{};
+    std::array<TEvent, 8192> queue_{};
     int head_ = 0, tail_ = 0;
     std::array<std::array<std::int16_t, 2>, 810> eventIndex_{};
     bool failed_ = false;
