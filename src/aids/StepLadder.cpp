@@ -11,6 +11,11 @@ using TRung = bool (*)(const TStepGrid&, TStep&);
 constexpr TRung Rungs[] = {
     FindNakedSingle,
     FindHiddenSingle,
+    FindPointing, FindClaiming,
+    FindNakedPair, FindHiddenPair, FindNakedTriple, FindHiddenTriple, FindNakedQuad, FindHiddenQuad,
+    FindXWing, FindSwordfish, FindJellyfish,
+    FindSkyscraper, FindTwoStringKite, FindTurbotFish, FindSimpleColouring,
+    FindXYWing, FindXYZWing, FindWWing,
     FindXChain, FindXyChain, FindAic, FindAlsXz,
     FindCellForcingChain, FindHouseForcingChain, FindContradictionChain, FindForcingNet,
 };

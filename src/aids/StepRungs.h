@@ -53,6 +53,24 @@ constexpr bool Sees(int a, int b)
 // finds progress.
 bool FindNakedSingle(const TStepGrid& grid, TStep& step);
 bool FindHiddenSingle(const TStepGrid& grid, TStep& step);
+bool FindPointing(const TStepGrid& grid, TStep& step);  // StepLocked.cpp
+bool FindClaiming(const TStepGrid& grid, TStep& step);
+bool FindNakedPair(const TStepGrid& grid, TStep& step);  // StepSubsets.cpp
+bool FindHiddenPair(const TStepGrid& grid, TStep& step);
+bool FindNakedTriple(const TStepGrid& grid, TStep& step);
+bool FindHiddenTriple(const TStepGrid& grid, TStep& step);
+bool FindNakedQuad(const TStepGrid& grid, TStep& step);
+bool FindHiddenQuad(const TStepGrid& grid, TStep& step);
+bool FindXWing(const TStepGrid& grid, TStep& step);  // StepFish.cpp
+bool FindSwordfish(const TStepGrid& grid, TStep& step);
+bool FindJellyfish(const TStepGrid& grid, TStep& step);
+bool FindSkyscraper(const TStepGrid& grid, TStep& step);  // StepSingleDigit.cpp
+bool FindTwoStringKite(const TStepGrid& grid, TStep& step);
+bool FindTurbotFish(const TStepGrid& grid, TStep& step);
+bool FindSimpleColouring(const TStepGrid& grid, TStep& step);
+bool FindXYWing(const TStepGrid& grid, TStep& step);  // StepWings.cpp
+bool FindXYZWing(const TStepGrid& grid, TStep& step);
+bool FindWWing(const TStepGrid& grid, TStep& step);
 // The upper rungs: chains (StepChains.cpp), almost locked sets (StepAls.cpp), forcing chains
 // (StepForcing.cpp) and forcing nets (StepNets.cpp).
 bool FindXChain(const TStepGrid& grid, TStep& step);
