@@ -200,6 +200,7 @@ TEST(StepChains, EveryUpperRungIsSoundOnTop95)
             ASSERT_TRUE(Sound(step, outcome.solution)) << "puzzle " << p << ": " << StepShortText(step);
             if (step.technique >= tqXChain) {
                 ++upperSteps;
+                EXPECT_LE(StepShortText(step).size(), 80u) << StepShortText(step);
                 for (std::size_t r = 0; r < std::size(upper) && p < everyRung; ++r) {
                     TStep alone;
                     if (upper[r](grid, alone)) {
