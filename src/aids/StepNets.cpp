@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <memory>
 
 #include "aids/StepRungs.h"
 
@@ -438,8 +439,11 @@ struct TOutcome {
 
 bool FindForcingNet(const TStepGrid& grid, TStep& step)
 {
-    static thread_local TNet net;
-    static thread_local std::array<TOutcome, 810> outcome;
+    // Per thread, on the heap: too large to sit in every thread's storage.
+    static thread_local const auto netStore = std::make_unique<TNet>();
+    static thread_local const auto outcomeStore = std::make_unique<std::array<TOutcome, 810>>();
+    TNet& net = *netStore;
+    std::array<TOutcome, 810>& outcome = *outcomeStore;
     net.Load(grid);
     net.ResetWork();
     const TNetState& base = net.Base();
