@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -215,6 +216,41 @@ TEST(StepChains, EveryUpperRungIsSoundOnTop95)
     }
     EXPECT_EQ(solved, static_cast<int>(std::min(checked, puzzles.size())));
     EXPECT_GT(upperSteps, 0);
+}
+
+// Grids whose candidates were thinned at random, often past what the solution allows: a rung
+// may then conclude anything, but what it gives must be progress on that grid (a digit for an
+// empty cell, or removals of candidates still there) and must name cells on the board.
+TEST(StepChains, OnBrokenGridsEveryRungStillMakesProgressOrNothing)
+{
+    constexpr TRung upper[] = {FindXChain, FindXyChain, FindAic, FindAlsXz, FindCellForcingChain,
+                               FindHouseForcingChain, FindContradictionChain, FindForcingNet};
+    std::mt19937 random(20);
+    for (int round = 0; round < 12; ++round) {
+        TStepGrid grid = GridOf(Fixtures[round % std::size(Fixtures)].digits, "");
+        for (int k = 0; k < 20 + round * 4; ++k) {
+            const int cell = static_cast<int>(random() % 81);
+            grid.candidates[cell] &= static_cast<TDigitSet>(~DigitBit(static_cast<int>(random() % 9) + 1));
+        }
+        for (const TRung rung : upper) {
+            TStep step;
+            if (!rung(grid, step))
+                continue;
+            ASSERT_GE(step.focusCell, 0);
+            ASSERT_LT(step.focusCell, 81);
+            if (step.placeCell >= 0) {
+                EXPECT_EQ(grid.digits[step.placeCell], 0);
+                EXPECT_NE(grid.candidates[step.placeCell] & DigitBit(step.digit), 0);
+                continue;
+            }
+            bool progress = false;
+            for (int c = 0; c < 81; ++c) {
+                EXPECT_EQ(step.removals[c] & ~grid.candidates[c], 0) << StepShortText(step);
+                progress = progress || (step.removals[c] & grid.candidates[c]) != 0;
+            }
+            EXPECT_TRUE(progress) << StepShortText(step);
+        }
+    }
 }
 
 }  // namespace
