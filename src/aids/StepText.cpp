@@ -195,7 +195,13 @@ std::string SubsetText(const TStep& step, bool naked)
 {
     const int n = CountCells(step.pattern);
     const std::string digits = DigitsText(UnionOf(step.pattern));
-    const std::string where = HousesText(step.houses);
+    // "rij 3 en groep 1": every house that holds all the cells.
+    std::string houses[3];
+    int houseCount = 0;
+    for (int h = 0; h < 27 && houseCount < 3; ++h)
+        if (step.houses & (1u << h))
+            houses[houseCount++] = HouseName(h);
+    const std::string where = ListText(houses, houseCount);
     const std::string count = n <= 4 ? NumberWords[n] : std::to_string(n);
     if (naked)
         return "De " + count + " velden " + CellsOf(step.pattern) + " hebben samen alleen de keuzes " +

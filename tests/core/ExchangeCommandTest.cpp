@@ -292,7 +292,7 @@ TEST_F(ExchangeCommandTest, FailedSaveShowsOneErrorAndKeepsAnOldFile)
                  return count == PuzzleFileSize ? ::write(fd, data, count / 2) : FailWith(ENOSPC);
              };
          },
-         "het schrijven is mislukt"},
+         "het schrijven is mislukt: de schijf is vol"},
         {"fsync", folder / "oud.sdk", [](TSaveCalls& c) { c.Sync = [](int) { return FailWith(EIO); }; },
          "het vastleggen op de schijf is mislukt"},
         {"close", folder / "oud.sdk",
@@ -352,6 +352,27 @@ TEST_F(ExchangeCommandTest, SaveWhoseFolderCannotBeSyncedIsReportedNotCalledSave
     ExpectStatus("", Black);
     const TPuzzleFileRecord record = RecordFromBoard(OtherBoard());
     EXPECT_EQ(ReadBytes(folder / "oud.sdk"), Bytes(record.bytes, record.bytes + PuzzleFileSize));
+    EXPECT_EQ(folder.Entries(), std::vector<std::string>{"oud.sdk"});
+}
+
+// A mode that could not be kept on the new file is not called a success either.
+TEST_F(ExchangeCommandTest, SaveThatCannotKeepTheModeIsReportedNotCalledSaved)
+{
+    WriteBytes(folder / "oud.sdk", WithByte(162, 0, 7));
+    fs::permissions(folder / "oud.sdk", fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    TSaveCalls calls = PosixSaveCalls();
+    calls.ChangeMode = [](int, mode_t) { return FailWith(EPERM); };
+    game.SetPuzzleFileCalls(calls);
+    host.saveAnswers.push_back((folder / "oud.sdk").string());
+    host.ClearLog();
+
+    PressCommand(cbSave);
+
+    ASSERT_EQ(host.errors.size(), 1u);
+    EXPECT_NE(host.errors[0].find("is bewaard, maar de rechten konden niet worden overgenomen"), std::string::npos)
+        << host.errors[0];
+    EXPECT_EQ(host.log, (Log{"SetStatusLine(,$000000)", "AskSaveFileName", "ShowError", "ReleaseBtn(command,1)"}));
+    ExpectStatus("", Black);
     EXPECT_EQ(folder.Entries(), std::vector<std::string>{"oud.sdk"});
 }
 

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Puzzle files where users meet trouble, with the real program: a read-only file is not
-# overwritten, a symbolic link stays a link, a named pipe neither blocks nor opens, and a move
-# taken back after solving lets the user solve on.
+# overwritten, a symbolic link stays a link (also one to a file still to be made), a name of 250
+# bytes saves, a named pipe neither blocks nor opens, and a move taken back after solving lets the
+# user solve on.
 E2E_SCRIPT=$0
 . "$(dirname "$0")/lib.sh"
 e2e_enter_display 1024 768 "$@"
@@ -109,6 +110,48 @@ cmp "$echt" "$E2E_WORK/expected.sdk" || e2e_fail "the linked file does not hold 
 [ "$(stat -c %a "$echt")" = 640 ] || e2e_fail "the linked file's mode became $(stat -c %a "$echt")"
 [ "$(ls -A "$E2E_WORK/echt")" = "puzzel.sdk" ] || e2e_fail "files left: $(ls -A "$E2E_WORK/echt")"
 echo "ok: saved through a symbolic link"
+
+# ---- a link to a file that does not exist yet, and a name of 250 bytes -----------------------------
+# "bewaren" and the path $1 of a file that does not exist yet; should the dialog ask before it
+# replaces (a link is there), the answer is yes.
+save_new() {
+    local dialog ask
+    e2e_command 1
+    dialog=$(e2e_wait_window '^bewaar spel$') || e2e_fail "no save dialog"
+    xdotool windowfocus --sync "$dialog"
+    xdotool key ctrl+a
+    xdotool type --delay 5 "$1"
+    xdotool key Return
+    if ask=$(E2E_WAIT=2 e2e_wait_window_other '^bewaar spel$' "$dialog"); then
+        xdotool windowfocus --sync "$ask"
+        xdotool key j
+        sleep 0.3
+        e2e_window_gone "$ask" || xdotool key y
+    fi
+    e2e_wait e2e_window_gone "$dialog" || e2e_fail "the save dialog stayed open"
+}
+mkdir -p "$E2E_WORK/nieuw"
+ln -s ../nieuw/vandaag.sdk "$E2E_WORK/puzzels/huidig.sdk"
+save_new "$E2E_WORK/puzzels/huidig.sdk"
+e2e_wait test -f "$E2E_WORK/nieuw/vandaag.sdk" || e2e_fail "the link's target was not made"
+[ -L "$E2E_WORK/puzzels/huidig.sdk" ] || e2e_fail "the dangling link was replaced by a file"
+[ "$(readlink "$E2E_WORK/puzzels/huidig.sdk")" = "../nieuw/vandaag.sdk" ] || e2e_fail "the link points elsewhere"
+cmp "$E2E_WORK/nieuw/vandaag.sdk" "$E2E_WORK/expected.sdk" || e2e_fail "the new file does not hold the board"
+[ -z "$(error_boxes)" ] || e2e_fail "an error box for the save through a dangling link"
+[ "$(ls -A "$E2E_WORK/nieuw")" = "vandaag.sdk" ] || e2e_fail "files left: $(ls -A "$E2E_WORK/nieuw")"
+echo "ok: saved through a link to a file still to be made"
+
+long="$E2E_WORK/puzzels/$(printf 'p%.0s' $(seq 1 246)).sdk"
+save_new "$long"
+e2e_wait test -f "$long" || e2e_fail "no file with a name of 250 bytes"
+cmp "$long" "$E2E_WORK/expected.sdk" || e2e_fail "the file of 250 bytes does not hold the board"
+save_over "$long"
+e2e_pointer_away
+e2e_wait status_has 000000 || e2e_fail "no 'opgeslagen' after replacing the file of 250 bytes"
+[ -z "$(error_boxes)" ] || e2e_fail "an error box for a name of 250 bytes"
+cmp "$long" "$E2E_WORK/expected.sdk" || e2e_fail "the replaced file of 250 bytes does not hold the board"
+[ -z "$(ls -A "$E2E_WORK/puzzels" | grep '^\.')" ] || e2e_fail "files left: $(ls -A "$E2E_WORK/puzzels")"
+echo "ok: a name of 250 bytes is saved and replaced"
 
 # ---- a named pipe in the open dialog: an error at once ------------------------------------------
 mkfifo "$E2E_WORK/puzzels/pijp.sdk"
