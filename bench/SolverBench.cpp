@@ -4,9 +4,14 @@
 //   expert  1,000 puzzles that `qqwing --generate 1000 --difficulty expert --one-line`
 //           (qqwing 1.3.4) made once, in data/qqwing-expert.txt
 //   famous  the famous hard puzzles of the tests (tests/aids/FamousPuzzles.h)
-// Every check is timed on its own; a run reports the median over the puzzles of each puzzle's
-// fastest check (so that a moment the machine was busy elsewhere does not count), takes the
-// median of that over the repetitions and prints both solvers' medians and their ratio. Our check must allocate nothing and both must agree.
+//   stress  10,000 boards with several solutions made from the expert puzzles by the seeded
+//           generator the tests use (tests/aids/StressBoards.h)
+//   hard1   Norvig's "hard1", which has many solutions far apart in the search
+// Every check is timed on its own; a run reports the median and the mean over the puzzles of
+// each puzzle's fastest check (so that a moment the machine was busy elsewhere does not count),
+// takes the median of those over the repetitions and prints both solvers' medians and their
+// ratio, with the search nodes ours needed. Our check must allocate nothing, must decide every
+// board within the budget, and both solvers must agree.
 //
 //   build/dev/bench/zifferon_bench_solver
 //
@@ -18,16 +23,17 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <map>
 #include <new>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "AllocationCounter.h"
 #include "BuildInfo.h"
 #include "aids/FamousPuzzles.h"
 #include "aids/Solver.h"
+#include "aids/StressBoards.h"
 
 #ifdef ZIFFERON_HAVE_QQWING
 #include <qqwing.hpp>
@@ -46,17 +52,6 @@ TSolverDigits DigitsOf(std::string_view line)
     return g;
 }
 
-TPuzzles ReadPuzzles(const std::string& path)
-{
-    TPuzzles puzzles;
-    std::ifstream in(path);
-    std::string line;
-    while (std::getline(in, line))
-        if (line.size() >= 81)
-            puzzles.push_back(DigitsOf(line));
-    return puzzles;
-}
-
 TPuzzles FamousSet()
 {
     TPuzzles puzzles;
@@ -66,15 +61,20 @@ TPuzzles FamousSet()
 }
 
 // 0, 1 or 2 (two or more) solutions; -1 undecided.
-int OurCount(const TSolverDigits& puzzle)
+int CountOf(TSolveResult result)
 {
-    switch (SolvePuzzle(puzzle).result) {
+    switch (result) {
     case srNone: return 0;
     case srUnique: return 1;
     case srMultiple: return 2;
     case srUndecided: break;
     }
     return -1;
+}
+
+int OurCount(const TSolverDigits& puzzle)
+{
+    return CountOf(SolvePuzzle(puzzle).result);
 }
 
 #ifdef ZIFFERON_HAVE_QQWING
@@ -87,21 +87,31 @@ int QqwingCount(const TSolverDigits& puzzle)
         cells[c] = puzzle[c];
     if (!qqwingBoard.setPuzzle(cells))
         return 0;
-    return qqwingBoard.countSolutionsLimited();
+    return std::min(qqwingBoard.countSolutionsLimited(), 2);  // it may stop at 3
 }
 #endif
 
 using TCount = int (*)(const TSolverDigits&);
 
-// Each iteration checks every puzzle of the set once, timing each check. The counter
-// "median_us" is the median over the puzzles of their fastest check.
-void Check(benchmark::State& state, TCount count, const TPuzzles* puzzles, bool allocationFree)
+// Each iteration checks every puzzle of the set once, timing each check. The counters
+// "median_us" and "mean_us" are the median and the mean over the puzzles of their fastest
+// check; ours also reports the search nodes of its checks.
+void Check(benchmark::State& state, TCount count, const TPuzzles* puzzles, bool ours)
 {
     const std::size_t n = puzzles->size();
     std::vector<double> fastest(n, 1e300);
     std::vector<int> answer(n);
-    for (std::size_t i = 0; i < n; ++i)
-        answer[i] = OurCount((*puzzles)[i]);
+    long nodes = 0, mostNodes = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        const TSolveOutcome outcome = SolvePuzzle((*puzzles)[i]);
+        if (outcome.result == srUndecided) {
+            state.SkipWithError("our check left a board undecided");
+            return;
+        }
+        answer[i] = CountOf(outcome.result);
+        nodes += outcome.nodes;
+        mostNodes = std::max(mostNodes, outcome.nodes);
+    }
     long allocations = 0;
     for (auto _ : state) {
         for (std::size_t i = 0; i < n; ++i) {
@@ -117,12 +127,20 @@ void Check(benchmark::State& state, TCount count, const TPuzzles* puzzles, bool 
             }
         }
     }
-    if (allocationFree && allocations != 0) {
+    if (ours && allocations != 0) {
         state.SkipWithError("our check allocated memory");
         return;
     }
+    double sum = 0;
+    for (double t : fastest)
+        sum += t;
     std::nth_element(fastest.begin(), fastest.begin() + static_cast<long>(n / 2), fastest.end());
     state.counters["median_us"] = fastest[n / 2];
+    state.counters["mean_us"] = sum / static_cast<double>(n);
+    if (ours) {
+        state.counters["mean_nodes"] = static_cast<double>(nodes) / static_cast<double>(n);
+        state.counters["max_nodes"] = static_cast<double>(mostNodes);
+    }
     state.SetItemsProcessed(static_cast<long>(state.iterations() * n));
 }
 
@@ -130,7 +148,7 @@ void Check(benchmark::State& state, TCount count, const TPuzzles* puzzles, bool 
 // game ever waits for a check.
 void FullBudget(benchmark::State& state)
 {
-    const TSolverDigits puzzle = DigitsOf(NorvigHard1);
+    const TSolverDigits puzzle = DigitsOf(BeyondTheBudget);
     for (auto _ : state) {
         const TSolveOutcome outcome = SolvePuzzle(puzzle);
         if (outcome.result != srUndecided || outcome.nodes != SolverNodeBudget) {
@@ -142,8 +160,8 @@ void FullBudget(benchmark::State& state)
     state.counters["nodes"] = static_cast<double>(SolverNodeBudget);
 }
 
-// The console output, plus the median of every benchmark's median_us over its repetitions
-// and of its real time per iteration.
+// The console output, plus the median of every benchmark's counters over its repetitions and
+// of its real and processor time per iteration.
 class TMedianReporter : public benchmark::ConsoleReporter {
 public:
     TMedianReporter() : ConsoleReporter(OO_Tabular) {}
@@ -152,17 +170,19 @@ public:
     {
         for (const Run& run : runs)
             if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median" && !run.error_occurred) {
-                const auto counter = run.counters.find("median_us");
-                medianUs[run.run_name.function_name] =
-                    counter != run.counters.end() ? double(counter->second) : 0.0;
+                for (const auto& [counter, value] : run.counters)
+                    counters[run.run_name.function_name][counter] = double(value);
                 realUs[run.run_name.function_name] =
                     run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e6;
+                cpuUs[run.run_name.function_name] =
+                    run.GetAdjustedCPUTime() / benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e6;
             }
         ConsoleReporter::ReportRuns(runs);
     }
 
-    std::map<std::string, double> medianUs;
+    std::map<std::string, std::map<std::string, double>> counters;
     std::map<std::string, double> realUs;
+    std::map<std::string, double> cpuUs;
 };
 
 std::string Name(const char* solver, const char* set)
@@ -181,13 +201,16 @@ int main(int argc, char** argv)
         return 1;
     PrintBuildInfo();
 
-    const TPuzzles expert = ReadPuzzles(ZIFFERON_BENCH_DATA "/qqwing-expert.txt");
-    const TPuzzles famous = FamousSet();
+    const TPuzzles expert = ReadSolverFixture(ZIFFERON_BENCH_DATA "/qqwing-expert.txt");
     if (expert.size() != 1000) {
         std::fprintf(stderr, "expected 1000 puzzles in %s\n", ZIFFERON_BENCH_DATA "/qqwing-expert.txt");
         return 1;
     }
-    const std::pair<const char*, const TPuzzles*> sets[] = {{"expert", &expert}, {"famous", &famous}};
+    const TPuzzles famous = FamousSet();
+    const TPuzzles stress = StressBoards(expert, 10000, 20261216);
+    const TPuzzles hard1 = {DigitsOf(NorvigHard1)};
+    const std::pair<const char*, const TPuzzles*> sets[] = {
+        {"expert", &expert}, {"famous", &famous}, {"stress", &stress}, {"hard1", &hard1}};
 
     for (const auto& [name, puzzles] : sets) {
         benchmark::RegisterBenchmark(Name("ours", name).c_str(), Check, OurCount, puzzles, true)
@@ -195,8 +218,7 @@ int main(int argc, char** argv)
             ->Repetitions(5)
             ->ReportAggregatesOnly(true);
 #ifdef ZIFFERON_HAVE_QQWING
-        benchmark::RegisterBenchmark(Name("qqwing", name).c_str(), Check, QqwingCount, puzzles,
-                                     false)
+        benchmark::RegisterBenchmark(Name("qqwing", name).c_str(), Check, QqwingCount, puzzles, false)
             ->Unit(benchmark::kMillisecond)
             ->Repetitions(5)
             ->ReportAggregatesOnly(true);
@@ -211,21 +233,25 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
 
-    std::printf("\nmedian per check   %10s %12s %9s\n", "ours", "qqwing", "ratio");
+    std::printf("\nper check          %10s %10s %12s %9s %11s %10s\n", "ours", "ours mean", "qqwing",
+                "ratio", "mean nodes", "max nodes");
     for (const auto& [name, puzzles] : sets) {
-        const auto ours = reporter.medianUs.find(Name("ours", name));
-        if (ours == reporter.medianUs.end())
+        const auto ours = reporter.counters.find(Name("ours", name));
+        if (ours == reporter.counters.end())
             continue;
-        const auto theirs = reporter.medianUs.find(Name("qqwing", name));
-        if (theirs == reporter.medianUs.end()) {
-            std::printf("%-6s (%4zu)      %7.2f us %12s\n", name, puzzles->size(), ours->second, "-");
-            continue;
-        }
-        std::printf("%-6s (%4zu)      %7.2f us %9.1f us %8.0fx\n", name, puzzles->size(), ours->second,
-                    theirs->second, theirs->second / ours->second);
+        std::map<std::string, double> c = ours->second;
+        std::printf("%-6s (%5zu)     %7.2f us %7.2f us", name, puzzles->size(), c["median_us"], c["mean_us"]);
+        const auto theirs = reporter.counters.find(Name("qqwing", name));
+        if (theirs == reporter.counters.end())
+            std::printf(" %12s %9s", "-", "-");
+        else
+            std::printf(" %9.1f us %8.0fx", theirs->second.at("median_us"),
+                        theirs->second.at("median_us") / c["median_us"]);
+        std::printf(" %11.1f %10.0f\n", c["mean_nodes"], c["max_nodes"]);
     }
     const auto budget = reporter.realUs.find("FullBudget/ours");
     if (budget != reporter.realUs.end())
-        std::printf("whole budget of %ld nodes: %.2f ms\n", SolverNodeBudget, budget->second / 1000.0);
+        std::printf("whole budget of %ld nodes: %.2f ms (processor time %.2f ms)\n", SolverNodeBudget,
+                    budget->second / 1000.0, reporter.cpuUs["FullBudget/ours"] / 1000.0);
     return 0;
 }

@@ -43,6 +43,8 @@ struct TTables {
     std::uint8_t minirows[512]{};   // 9 cells of a row -> its 3 minirows that hold a cell
     std::uint8_t loneMinirows[512]{};  // 9 cells of a row -> its minirows that hold one cell
     bool lone[512]{};               // a 9-bit set holds exactly one cell
+    std::uint8_t count[512]{};      // the cells of a 9-bit set
+    std::uint64_t spread[512]{};    // a 9-bit set with bit j moved to bit 4 * j
     std::uint32_t rowCells[8]{};    // rows of a band (bit r) -> their cells
     std::uint32_t groupCells[8]{};  // groups of a band (bit k) -> their cells
     std::uint16_t permuted[512]{};  // 3x3 pattern (bit r * 3 + k) -> union of its permutations
@@ -53,6 +55,11 @@ struct TTables {
     {
         for (int row = 0; row < 512; ++row) {
             lone[row] = row != 0 && (row & (row - 1)) == 0;
+            for (int j = 0; j < 9; ++j)
+                if ((row >> j) & 1) {
+                    ++count[row];
+                    spread[row] |= std::uint64_t{1} << (4 * j);
+                }
             for (int k = 0; k < 3; ++k) {
                 const int minirow = (row >> (3 * k)) & 7;
                 if (minirow != 0)
@@ -91,6 +98,12 @@ struct TTables {
     }
 };
 constexpr TTables Tab;
+
+// The cells of a band (27 bits).
+inline int CountBand(std::uint32_t band)
+{
+    return Tab.count[band & 0x1FF] + Tab.count[(band >> 9) & 0x1FF] + Tab.count[band >> 18];
+}
 
 // One state of the search: the cell sets of the nine digits, the open (unplaced) cells, and
 // the digits whose set changed since they were last looked at.
@@ -269,36 +282,112 @@ public:
                             first_[b * 27 + std::countr_zero(cells)] = static_cast<std::uint8_t>(d + 1);
             return solutions_ >= 2;
         }
-        // The open cell with the fewest digits: one with two if there is one.
-        int band = -1, at = 0;
-        for (int b = 0; b < 3 && band < 0; ++b) {
-            std::uint32_t one = 0, two = 0, three = 0;
+        // Cells with two digits and with three (all three bands counted together).
+        std::uint32_t pairs[3], triples[3];
+        for (int b = 0; b < 3; ++b) {
+            std::uint32_t one = 0, two = 0, three = 0, four = 0;
             for (int d = 0; d < 9; ++d) {
+                four |= three & s.digit[d][b];
                 three |= two & s.digit[d][b];
                 two |= one & s.digit[d][b];
                 one |= s.digit[d][b];
             }
-            const std::uint32_t pairs = s.open[b] & two & ~three;
-            if (pairs != 0) {
-                band = b;
-                at = std::countr_zero(pairs);
-            }
+            pairs[b] = s.open[b] & two & ~three;
+            triples[b] = s.open[b] & three & ~four;
         }
-        if (band < 0) {
-            int best = 10;
+        int band = -1, at = 0;
+        if ((pairs[0] | pairs[1] | pairs[2]) != 0) {
+            // Of the cells with two digits, the one with the most open peers: either digit
+            // there leaves the most cells with one digit fewer.
+            int most = -1;
             for (int b = 0; b < 3; ++b)
-                for (std::uint32_t open = s.open[b]; open != 0; open &= open - 1) {
-                    const int i = std::countr_zero(open);
-                    int n = 0;
-                    for (int d = 0; d < 9; ++d)
-                        n += (s.digit[d][b] >> i) & 1u;
-                    if (n < best) {
-                        best = n;
+                for (std::uint32_t pair = pairs[b]; pair != 0; pair &= pair - 1) {
+                    const int i = std::countr_zero(pair);
+                    const auto& peers = Tab.peers[b * 27 + i];
+                    const int n = CountBand(peers[0] & s.open[0]) + CountBand(peers[1] & s.open[1]) +
+                                  CountBand(peers[2] & s.open[2]);
+                    if (n > most) {
+                        most = n;
                         band = b;
                         at = i;
                     }
                 }
+        } else {
+            // The house where a digit has the fewest places (two at least: one would have
+            // been a hidden single), if no open cell has as few digits.
+            int fewest = 10, digit = -1;
+            std::uint32_t places[3] = {0, 0, 0};
+            // A house without an open place holds the digit already.
+            const auto consider = [&](int n, int d, std::uint32_t p0, std::uint32_t p1, std::uint32_t p2) {
+                if (n != 0 && n < fewest) {
+                    fewest = n;
+                    digit = d;
+                    places[0] = p0;
+                    places[1] = p1;
+                    places[2] = p2;
+                }
+            };
+            for (int d = 0; d < 9 && fewest > 2; ++d) {
+                const std::uint32_t p[3] = {s.digit[d][0] & s.open[0], s.digit[d][1] & s.open[1],
+                                            s.digit[d][2] & s.open[2]};
+                std::uint64_t columns = 0;  // the places of each column, four bits each
+                for (int b = 0; b < 3; ++b)
+                    for (int k = 0; k < 3; ++k) {
+                        const std::uint32_t row = (p[b] >> (9 * k)) & 0x1FF;
+                        columns += Tab.spread[row];
+                        const std::uint32_t rowCells = row << (9 * k);
+                        consider(Tab.count[row], d, b == 0 ? rowCells : 0, b == 1 ? rowCells : 0,
+                                 b == 2 ? rowCells : 0);
+                        const std::uint32_t group = p[b] & GroupOfBand << (3 * k);
+                        const std::uint32_t folded = group >> (3 * k);
+                        consider(Tab.count[(folded & 7) | ((folded >> 6) & 0x38) | ((folded >> 12) & 0x1C0)], d,
+                                 b == 0 ? group : 0, b == 1 ? group : 0, b == 2 ? group : 0);
+                    }
+                for (int c = 0; c < 9; ++c) {
+                    const std::uint32_t column = ColumnRepeat << c;
+                    consider(static_cast<int>((columns >> (4 * c)) & 0xF), d, p[0] & column, p[1] & column,
+                             p[2] & column);
+                }
+            }
+            if (fewest > 2) {
+                // An open cell with as few digits or fewer, the first that has the fewest.
+                for (int b = 0; b < 3 && band < 0; ++b)
+                    if (triples[b] != 0) {
+                        band = b;
+                        at = std::countr_zero(triples[b]);
+                    }
+                if (band < 0 && fewest > 3)
+                    for (int b = 0; b < 3; ++b)
+                        for (std::uint32_t open = s.open[b]; open != 0; open &= open - 1) {
+                            const int i = std::countr_zero(open);
+                            int n = 0;
+                            for (int d = 0; d < 9; ++d)
+                                n += (s.digit[d][b] >> i) & 1u;
+                            if (n <= fewest && (band < 0 || n < fewest)) {
+                                fewest = n;
+                                band = b;
+                                at = i;
+                            }
+                        }
+            }
+            if (band < 0) {
+                // Each place of the digit in turn.
+                for (int b = 0; b < 3; ++b)
+                    for (std::uint32_t cells = places[b]; cells != 0; cells &= cells - 1) {
+                        const int i = std::countr_zero(cells);
+                        if ((cells & (cells - 1)) == 0 && (b == 2 || (places[b + 1] | places[2]) == 0)) {
+                            Place(s, digit, b, i);  // the last place: no copy needed
+                            return Search(s);
+                        }
+                        TState next = s;
+                        Place(next, digit, b, i);
+                        if (Search(next))
+                            return true;
+                    }
+                return false;
+            }
         }
+        // Each digit of the cell in turn.
         unsigned digits = 0;
         for (int d = 0; d < 9; ++d)
             digits |= ((s.digit[d][band] >> at) & 1u) << d;

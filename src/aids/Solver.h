@@ -11,12 +11,15 @@
 // sets finds the cells with one digit left (naked singles) and with none (the branch ends).
 // Per digit, bit operations on each band find the houses where it has one place left (hidden
 // singles) or none, and remove it where the rows and groups of a band, or the columns and
-// groups of a stack, leave it no room. When nothing more follows, the search tries each digit
-// of an open cell with the fewest digits (two, if any cell has two) on a copy of the small
-// state, and stops at the second solution. Everything lives on the stack: a call allocates
-// nothing, and the same input always takes the same path.
+// groups of a stack, leave it no room. When nothing more follows, the search branches on a
+// copy of the small state and stops at the second solution: on the two digits of a cell that
+// has two (of those cells, the one with the most open peers); with no such cell, on the places
+// of a digit in the house where it has the fewest, unless an open cell has as few digits.
+// Branching on places as well as digits keeps boards with many solutions, like Norvig's
+// "hard1", out of large parts of the search that hold none. Everything lives on the stack: a
+// call allocates nothing, and the same input always takes the same path.
 //
-// The work is counted in nodes: the start and every digit tried. A search that needs more
+// The work is counted in nodes: the start and every digit or place tried. A search that needs more
 // nodes than its budget gives up with srUndecided, so a caller that must answer at once can.
 
 #include <array>
@@ -39,10 +42,12 @@ struct TSolveOutcome {
     long nodes = 0;            // nodes used
 };
 
-// The budget the game gives a check it runs while the user waits: the whole budget takes about
-// 2.4 ms on the 2-core build machine (bench/SolverBench.cpp measures it; 1.5 to 3.2 ms while
-// other work shares the machine), far below the 50 ms a user notices, while the famous hard
-// puzzles need at most 622 nodes.
+// The budget the game gives a check it runs while the user waits. Spending all of it takes
+// about 2.4 to 2.9 ms of processor time on the 2-core build machine (bench/SolverBench.cpp times
+// it on "hard1" with two more digits, a board without a solution that needs 10,909 nodes to
+// show it; 8 to 10 ms of wall-clock time while the machine ran at a load of about ten), far
+// below the 50 ms a user notices. The famous hard puzzles need at most 213 nodes, Norvig's
+// "hard1" 29, and the 10,000 boards with several solutions of the stress set at most 240.
 inline constexpr long SolverNodeBudget = 10000;
 
 /* budget >= 1 */

@@ -42,3 +42,8 @@ inline constexpr TFamousPuzzle FamousPuzzles[] = {
 // Norvig's "hard1", which looks like a puzzle but has many solutions.
 inline constexpr std::string_view NorvigHard1 =
     ".....6....59.....82....8....45........3........6..3.54...325..6..................";
+
+// "hard1" with two more digits that leave it without a solution: showing that takes the solver
+// more nodes than its budget (10,909), so a check of it stays undecided.
+inline constexpr std::string_view BeyondTheBudget =
+    ".....6....59.....82....8....45...6....3..1.....6..3.54...325..6..................";

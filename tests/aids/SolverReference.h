@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A plain backtracking solver to hold the real one against: no sets kept between steps, no
-// propagation. It refuses a board whose digits clash, then fills the open cell that the fewest
-// digits fit (by looking at its row, column and group) with each of them in turn, and stops at
-// the second solution.
+// propagation. It refuses a board whose digits clash; then, from the digits each row, column
+// and group holds, it finds the fewest choices (the digits that fit an open cell, or the open
+// cells of a house that a digit it lacks fits), tries each in turn, and stops at the second
+// solution.
 
 #include "aids/Solver.h"
 

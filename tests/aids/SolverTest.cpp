@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The exact solver against the plain backtracking reference on thousands of seeded random
-// boards, and against the known solutions of famous hard puzzles.
+// boards and on the stress set, and against the known solutions of famous hard puzzles.
 
 #include <gtest/gtest.h>
 
@@ -11,10 +11,12 @@
 #include <random>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "aids/FamousPuzzles.h"
 #include "aids/Solver.h"
 #include "aids/SolverReference.h"
+#include "aids/StressBoards.h"
 
 namespace {
 
@@ -199,10 +201,26 @@ TEST(Solver, SolvesTheFamousHardPuzzles)
         EXPECT_EQ(LineOf(got.solution), p.solution) << p.name;
         EXPECT_LE(got.nodes, SolverNodeBudget / 4) << p.name << " leaves the budget room to spare";
     }
-    // Its second solution lies far out in the search: more than the game waits for.
-    const TSolveOutcome hard1 = SolvePuzzle(DigitsOf(NorvigHard1));
-    EXPECT_EQ(ResultName(hard1.result), std::string("undecided"));
-    EXPECT_EQ(hard1.nodes, SolverNodeBudget);
+}
+
+// Boards with several solutions whose search may wander through large parts without one:
+// Norvig's "hard1" (which once spent the whole budget) and the seeded stress set. Every one
+// is decided within the budget, as the reference decides it.
+TEST(Solver, DecidesTheStressSetWithinTheBudget)
+{
+    const std::vector<TSolverDigits> fixture = ReadSolverFixture(ZIFFERON_BENCH_DATA "/qqwing-expert.txt");
+    ASSERT_EQ(fixture.size(), 1000u);
+    std::vector<TSolverDigits> boards = StressBoards(fixture, 250 * Scale, 20261216);
+    boards.insert(boards.begin(), DigitsOf(NorvigHard1));
+    long most = 0;
+    for (const TSolverDigits& board : boards) {
+        const TSolveOutcome got = SolvePuzzle(board);
+        ASSERT_EQ(ResultName(got.result), ResultName(ExpectedResult(ReferenceSolve(board))))
+            << LineOf(board);
+        EXPECT_EQ(ResultName(got.result), std::string("multiple")) << LineOf(board);
+        most = std::max(most, got.nodes);
+    }
+    EXPECT_LE(most, SolverNodeBudget / 10) << "the budget keeps room to spare";
 }
 
 TEST(Solver, EdgeBoards)
@@ -244,7 +262,8 @@ TEST(Solver, EdgeBoards)
 }
 
 // The budget: too small a one leaves the hardest puzzle undecided, the same call always
-// takes the same number of nodes, and the count never passes the budget.
+// takes the same number of nodes, the count never passes the budget, and a board beyond the
+// game's budget is decided with a larger one.
 TEST(Solver, BudgetIsCountedInNodes)
 {
     const TSolverDigits hard = DigitsOf(FamousPuzzles[0].puzzle);
@@ -258,6 +277,13 @@ TEST(Solver, BudgetIsCountedInNodes)
     EXPECT_EQ(cut.nodes, full.nodes - 1);
     EXPECT_EQ(LineOf(cut.solution), LineOf(TSolverDigits{}));
     EXPECT_EQ(SolvePuzzle(hard, full.nodes).result, srUnique);
+
+    // A board without a solution whose search needs more than the budget.
+    const TSolveOutcome beyond = SolvePuzzle(DigitsOf(BeyondTheBudget));
+    EXPECT_EQ(ResultName(beyond.result), std::string("undecided"));
+    EXPECT_EQ(beyond.nodes, SolverNodeBudget);
+    EXPECT_EQ(ReferenceSolve(DigitsOf(BeyondTheBudget)).solutions, 0);
+    EXPECT_EQ(SolvePuzzle(DigitsOf(BeyondTheBudget), 20000).result, srNone);
 
     // Two solutions are found before the budget runs out: the answer is already known.
     EXPECT_EQ(SolvePuzzle(TSolverDigits{}, 200).result, srMultiple);

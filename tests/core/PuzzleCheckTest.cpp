@@ -46,9 +46,11 @@ protected:
 
 TEST_F(PuzzleCheckTest, ZoekenNamesAStatementWithoutExactlyOneSolution)
 {
-    std::array<std::string_view, 9> hard1Rows;
-    for (int y = 0; y < 9; ++y)
+    std::array<std::string_view, 9> hard1Rows, beyondRows;
+    for (int y = 0; y < 9; ++y) {
         hard1Rows[y] = NorvigHard1.substr(y * 9, 9);
+        beyondRows[y] = BeyondTheBudget.substr(y * 9, 9);
+    }
     struct TCase {
         const char* name;
         TBoard board;
@@ -62,8 +64,10 @@ TEST_F(PuzzleCheckTest, ZoekenNamesAStatementWithoutExactlyOneSolution)
         {"empty board", TBoard{}, "", Black},
         // Only entered digits: the statement is empty, whatever the digits.
         {"no given digit", BoardFromRows(NoSolution, ckEntered), "", Black},
+        // Many solutions, far apart in the search.
+        {"hard1", BoardFromRows(hard1Rows), MoreThanOne, Red},
         // The solver gives up within its budget: nothing is said.
-        {"undecided", BoardFromRows(hard1Rows), "", Black},
+        {"undecided", BoardFromRows(beyondRows), "", Black},
     };
     for (const TCase& c : cases) {
         Solve(c.board);
