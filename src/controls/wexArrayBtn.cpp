@@ -380,8 +380,13 @@ void TWexArrayBtn::DrawBtn(int BtnNr, TBtnStatus look)
             if (canvas_.isActive())
                 canvasFont_ = canvas_.font();
         }
-        if (BtnNr == focusBtn_ && canvas_.isActive())
+        // The owner's handler may have had the screen brought up to date meanwhile (a status
+        // line repainted at once): the mark asks for its own update.
+        if (BtnNr == focusBtn_ && canvas_.isActive()) {
             DrawFocusMark(BtnNr);
+            if (!inPaint_)
+                update(r);
+        }
     }
 }
 

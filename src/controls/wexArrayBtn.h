@@ -116,8 +116,8 @@ public:
     void SetFocusColor(const QColor& color) { focusColor_ = color; }
 
     // What assistive technology reads of a button: its name and its description. The control
-    // is a container of push buttons there (wexArrayBtnAccessible), one for every button not
-    // hidden, and it announces their showing, hiding and going down or up.
+    // is a container of push buttons there (wexArrayBtnAccessible), and it announces their
+    // showing, hiding and going down or up.
     void SetBtnName(int BtnNr, const QString& name);
     QString BtnName(int BtnNr) const;
     void SetBtnDescription(int BtnNr, const QString& description);

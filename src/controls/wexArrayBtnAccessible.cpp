@@ -117,31 +117,22 @@ QAccessibleInterface* TWexArrayBtnAccessible::Button(int BtnNr) const
     return QAccessible::accessibleInterface(ids_[BtnNr]);
 }
 
+// Every button is a child, a hidden one invisible: the children keep their places while
+// buttons are shown and hidden.
 int TWexArrayBtnAccessible::childCount() const
 {
-    int count = 0;
-    for (int n = 0; n < ButtonCount(Array()); ++n)
-        count += Array()->GetBtnStatus(n) != stHidden;
-    return count;
+    return ButtonCount(Array());
 }
 
 QAccessibleInterface* TWexArrayBtnAccessible::child(int index) const
 {
-    for (int n = 0; n < ButtonCount(Array()); ++n)
-        if (Array()->GetBtnStatus(n) != stHidden && index-- == 0)
-            return Button(n);
-    return nullptr;
+    return Button(index);
 }
 
 int TWexArrayBtnAccessible::indexOfChild(const QAccessibleInterface* child) const
 {
     const auto* button = dynamic_cast<const TArrayButtonAccessible*>(child);
-    if (!button || button->parent() != this || Array()->GetBtnStatus(button->BtnNr()) == stHidden)
-        return -1;
-    int index = 0;
-    for (int n = 0; n < button->BtnNr(); ++n)
-        index += Array()->GetBtnStatus(n) != stHidden;
-    return index;
+    return button && button->parent() == this ? button->BtnNr() : -1;
 }
 
 QAccessibleInterface* TWexArrayBtnAccessible::childAt(int x, int y) const

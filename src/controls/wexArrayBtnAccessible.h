@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A button array as assistive technology sees it (Qt's accessibility, AT-SPI on Linux): a
-// container of push buttons, one for every button that is not hidden, in number order. Each
-// is named and described as the owner set it (SetBtnName, SetBtnDescription), is pressed while
-// down, unavailable while the control is disabled, focused while it holds the focus mark, and
-// offers the action "press", which clicks it as ClickBtn does. The control installs the
-// factory itself.
+// container of push buttons, one for every button in number order, a hidden one invisible
+// (so that the children keep their places). Each is named and described as the owner set it
+// (SetBtnName, SetBtnDescription), is pressed while down, unavailable while the control is
+// disabled, focused while it holds the focus mark, and offers the action "press", which
+// clicks it as ClickBtn does. The control installs the factory itself.
 
 #include <QAccessibleWidget>
 #include <QPointer>

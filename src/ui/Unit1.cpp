@@ -154,7 +154,9 @@ void TForm1::FormCreate()
     pal.setColor(QPalette::WindowText, ToQColor(WindowFontColor));
     setPalette(pal);
 
-    // Step 2: the board view with its three pictures; the window font's face.
+    // Step 2: the board view with its three pictures; the window font's face. (Its table for
+    // assistive technology is known before anything asks for the view's interface.)
+    InstallBoardAccessibility();
     PaintBox1 = new TBoardView(c, this);
     PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
     connect(PaintBox1, &TBoardView::FirstPaint, this, &TForm1::FirstPaint, Qt::DirectConnection);
@@ -336,7 +338,6 @@ void TForm1::FormCreate()
     PaintBox1->setAccessibleName(QStringLiteral("bord"));
     StaticText1->setAccessibleDescription(QStringLiteral("statusregel"));
     wexmoorlabel->setAccessibleDescription(QStringLiteral("naar Wexmoor website"));
-    InstallBoardAccessibility();
 
     // Step 18: both print slots empty, the game idle, the aid column hidden, the welcome.
     printSlots = {};

@@ -58,14 +58,20 @@ for name in commands + ["printvak boven", "printvak onder", "druk af", "wissen",
         fail("no push button named %r; found %s" % (name, sorted(buttons)))
 if buttons["opgave invoeren"].description != "cijfers van een nieuw spel plaatsen":
     fail("opgave invoeren is described as %r" % buttons["opgave invoeren"].description)
-if "keuzes tonen" in buttons:
-    fail("a hidden aid button is offered")
+
+def showing(node):
+    return node.getState().contains(pyatspi.STATE_SHOWING)
+
+
+if showing(buttons["keuzes tonen"]) or not showing(buttons["zoeken"]):
+    fail("a hidden aid button is showing, or a shown one is not")
 if "opties afdrukken" not in by_role(frame, "check box"):
     fail("no check box opties afdrukken")
 
 tables = [n for n in descendants(frame) if n.getRoleName() == "table"]
 if len(tables) != 1 or tables[0].childCount != 81:
-    fail("no table of 81 cells: %s" % [(t.name, t.childCount) for t in tables])
+    fail("no table of 81 cells: %s; roles %s" % ([(t.name, t.childCount) for t in tables],
+                                                 sorted({(n.getRoleName(), n.name) for n in descendants(frame)})))
 board = tables[0]
 if board.name != "bord":
     fail("the board is named %r" % board.name)
@@ -115,14 +121,17 @@ if table.nRows != 9 or table.nColumns != 9 or table.getAccessibleAt(2, 3).name !
 zoeken = buttons["zoeken"]
 action = zoeken.queryAction()
 action.doAction(0)
+shown = ("keuzes tonen", "zet terug")  # "aanwijzingen" and the others follow "keuzes tonen"
 for _ in range(50):
-    if "keuzes tonen" in by_role(frame, "push button"):
+    aids = by_role(frame, "push button")
+    if all(showing(aids[name]) for name in shown):
         break
     time.sleep(0.1)
-aids = by_role(frame, "push button")
-for name in ("keuzes tonen", "aanwijzingen", "invullen", "alle invullen", "reductie"):
-    if name not in aids:
-        fail("after zoeken no push button %r" % name)
+for name in shown:
+    if not showing(aids[name]):
+        fail("after zoeken the push button %r is not showing" % name)
+if showing(aids["aanwijzingen"]):
+    fail("aanwijzingen is showing before keuzes tonen")
 if not aids["zoeken"].getState().contains(pyatspi.STATE_PRESSED):
     fail("zoeken is not pressed while down")
 print("ok: %d push buttons, a table of 81 cells, %d announcements" % (len(aids), len(heard)))

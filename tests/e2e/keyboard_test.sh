@@ -44,10 +44,16 @@ keys Return
 e2e_wait e2e_has_color "$(e2e_command_region 6)" D0FFD0 20 || e2e_fail "Enter did not press zoeken"
 e2e_wait e2e_has_color "${L_AID_W}x${L_AID_H}+$L_AID_L+$L_BOARD_T" FFD0D0 20 || e2e_fail "no aid column"
 
-# "keuzes tonen" is the next stop, "aanwijzingen" the one after.
-tabs 1
+# Past "help/info", "keuzes tonen" is the next stop, "aanwijzingen" the one after.
+tabs 2
 keys Return
-e2e_wait e2e_has_color "$(e2e_inner 3 1)" 000000 5 || e2e_fail "Enter on keuzes tonen showed no candidates"
+# More than $3 dark pixels in the inside of cell ($1, $2): candidates, or a digit.
+dark_in() {
+    e2e_shot "$E2E_WORK/last.png"
+    [ "$(e2e_count_dark "$E2E_WORK/last.png" "$(e2e_inner "$1" "$2")")" -gt "$3" ]
+}
+candidates_at() { dark_in "$1" "$2" 10; }
+e2e_wait candidates_at 3 1 || e2e_fail "Enter on keuzes tonen showed no candidates"
 tabs 1
 keys Return
 e2e_wait status_has 00D000 || e2e_fail "Enter on aanwijzingen gave no hint"
@@ -71,7 +77,7 @@ for move in 1 2 3 4 5 6 7 8 9 10; do
     read -r cx cy < <(cursor_cell) || e2e_fail "no cursor on the board (move $move)"
     digit=${solution:$(((cy - 1) * 9 + cx - 1)):1}
     keys "$digit"
-    e2e_wait e2e_has_color "$(e2e_inner "$cx" "$cy")" 000000 80 || e2e_fail "digit $digit not drawn at ($cx, $cy)"
+    e2e_wait dark_in "$cx" "$cy" 60 || e2e_fail "digit $digit not drawn at ($cx, $cy)"
     e2e_wait e2e_lacks_color "$(e2e_ring_top "$cx" "$cy")" FFC000 || e2e_fail "the cursor stayed on ($cx, $cy)"
 done
 e2e_quit

@@ -59,9 +59,11 @@ TEST_F(Accessibility, ButtonArraysArePushButtonsNamedByTheirCaptions)
     EXPECT_EQ(bar->child(cbClipboard)->text(QAccessible::Description),
               QStringLiteral("nieuwe puzzle van klembord plakken"));
 
-    // The aid column offers only its shown buttons; "zoeken" is pressed while down.
+    // A hidden button is there, invisible; "zoeken" is pressed while down.
     QAccessibleInterface* aids = Of(Parts(form).WexArrayBtn2);
-    EXPECT_EQ(aids->childCount(), 0);
+    ASSERT_EQ(aids->childCount(), AidBtnCount);
+    EXPECT_TRUE(aids->child(abCandidates)->state().invisible);
+    EXPECT_EQ(aids->childAt(aids->rect().center().x(), aids->rect().top() + 5), nullptr);
     TGameTestAccess::Board(game) = BoardFromRows(EasyPuzzle);
     form.RedrawBoard();
     EXPECT_EQ(bar->child(cbClipboard)->text(QAccessible::Description), QStringLiteral("puzzle naar klembord kopiëren"));
@@ -71,7 +73,9 @@ TEST_F(Accessibility, ButtonArraysArePushButtonsNamedByTheirCaptions)
     action->doAction(QAccessibleActionInterface::pressAction());
     EXPECT_EQ(game.GameState(), gsSolving);
     EXPECT_TRUE(bar->child(cbSolve)->state().pressed);
-    EXPECT_GT(aids->childCount(), 0);
+    EXPECT_FALSE(aids->child(abCandidates)->state().invisible);
+    EXPECT_EQ(ChildNames(aids), (std::vector<QString>{"keuzes tonen", "aanwijzingen", "invullen", "alle invullen",
+                                                      "reductie", "zet terug"}));
     EXPECT_EQ(aids->child(0)->text(QAccessible::Name), QStringLiteral("keuzes tonen"));
     EXPECT_EQ(aids->child(0)->text(QAccessible::Description), QStringLiteral("keuzes tonen"));
 
