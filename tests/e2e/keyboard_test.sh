@@ -61,17 +61,15 @@ keys Escape
 
 # Digits: each goes into the cell the hint's cursor is on; with the hints on, the cursor
 # moves on to the next hint. Ten cells by keyboard.
+# The cell of the cursor frame: the first amber pixel of the board, in reading order, lies on
+# its top edge.
 cursor_cell() {
     e2e_shot "$E2E_WORK/cursor.png"
-    local x y
-    for y in 1 2 3 4 5 6 7 8 9; do
-        for x in 1 2 3 4 5 6 7 8 9; do
-            if [ "$(e2e_count_color "$E2E_WORK/cursor.png" "$(e2e_ring_top "$x" "$y")" FFC000)" -gt 20 ]; then
-                echo "$x $y"
-                return
-            fi
-        done
-    done
+    local at
+    at=$(convert "$E2E_WORK/cursor.png" -crop "$(e2e_board_region)" +repage txt:- |
+        grep -m 1 -i '#FFC000' | cut -d: -f1) || true
+    [ -n "$at" ] || return 1
+    echo "$((${at%,*} / L_C + 1)) $((${at#*,} / L_C + 1))"
 }
 for move in 1 2 3 4 5 6 7 8 9 10; do
     read -r cx cy < <(cursor_cell) || e2e_fail "no cursor on the board (move $move)"
