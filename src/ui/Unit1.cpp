@@ -836,13 +836,11 @@ void TForm1::wexmoorlabelClick()
 void TForm1::SetStatusLine(const std::string& text, TColor color)
 {
     SetTextColor(StaticText1, QPalette::WindowText, color);
+    // A new text is announced to assistive technology by the label itself (a name change),
+    // once: the same text shown again is no news.
     const QString shown = QString::fromStdString(text);
-    const bool changed = shown != StaticText1->text();
-    StaticText1->setText(shown);
-    if (changed && QAccessible::isActive()) {  // assistive technology reads the new text out
-        QAccessibleEvent event(StaticText1, QAccessible::NameChanged);
-        QAccessible::updateAccessibility(&event);
-    }
+    if (shown != StaticText1->text())
+        StaticText1->setText(shown);
     // Not from inside another paint of this window (captions report hover texts as they are
     // drawn, the board's first paint may open a file): a nested repaint begins a second paint
     // on the window's backing store, which at a device pixel ratio other than 1 replaces the

@@ -134,4 +134,4 @@ if showing(aids["aanwijzingen"]):
     fail("aanwijzingen is showing before keuzes tonen")
 if not aids["zoeken"].getState().contains(pyatspi.STATE_PRESSED):
     fail("zoeken is not pressed while down")
-print("ok: %d push buttons, a table of 81 cells, %d announcements" % (len(aids), len(heard)))
+print("ok: %d push buttons, a table of 81 cells, heard %s" % (len(aids), heard))
