@@ -33,6 +33,20 @@
 #include "canvas/QtRect.h"
 #include "canvas/VclCanvas.h"
 
+// The caption is drawn in the style's contents rectangle, from its left edge to the ink of
+// its last letter.
+int RequiredCaptionWidth(QAbstractButton* button)
+{
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    const bool check = qobject_cast<QCheckBox*>(button) != nullptr;
+    const QRect contents = button->style()->subElementRect(
+        check ? QStyle::SE_CheckBoxContents : QStyle::SE_PushButtonContents, &option, button);
+    const int margins = button->width() - contents.width();
+    return margins + button->fontMetrics().tightBoundingRect(button->text()).right() + 1;
+}
+
 namespace {
 
 constexpr TColor WindowFontColor = 0x800000;        // navy
@@ -72,31 +86,17 @@ TFocusMarked<QPushButton>* FlatButton(QWidget* parent, const QString& caption, i
     return button;
 }
 
-// The width a push button or check box needs to show its whole caption.
-int CaptionWidth(QAbstractButton* button)
-{
-    QStyleOptionButton option;
-    option.initFrom(button);
-    option.text = button->text();
-    const bool check = qobject_cast<QCheckBox*>(button) != nullptr;
-    const QRect contents = button->style()->subElementRect(
-        check ? QStyle::SE_CheckBoxContents : QStyle::SE_PushButtonContents, &option, button);
-    const int margins = button->width() - contents.width();
-    return margins + button->fontMetrics().tightBoundingRect(button->text()).right() + 1;
-}
-
 // A control whose caption would be cut at its width from the cell size grows to the right as
 // far as it needs, within the window.
 void WidenToCaption(QAbstractButton* button, int clientWidth)
 {
-    const int needed = CaptionWidth(button);
+    const int needed = RequiredCaptionWidth(button);
     if (needed > button->width())
         button->resize(std::min(needed, clientWidth - button->x()), button->height());
 }
 
 }  // namespace
 
-int RequiredCaptionWidth(QAbstractButton* button) { return CaptionWidth(button); }
 
 TForm1::TForm1(int cellSize, std::string commandLineFile, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
