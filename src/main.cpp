@@ -35,7 +35,10 @@ int main(int argc, char* argv[])
     argv = qtArgv.data();
 
     QApplication app(argc, argv);
+    // The application name is the class of the X11 window (the menu entry's StartupWMClass);
+    // the desktop file name is the Wayland app id.
     QApplication::setApplicationName(QStringLiteral("Zifferon"));
+    QGuiApplication::setDesktopFileName(QStringLiteral(ZIFFERON_APP_ID));
     InstallDutchQtTranslations();
     // A puzzle named on the command line shows where the user keeps puzzles: the file dialogs
     // start in its folder.
