@@ -5,6 +5,8 @@
 //   Step/top1465    FindStep on every position met while solving top1465 by steps: the
 //                   median and the worst over the positions of each position's fastest step
 //   Solve/top1465   a whole solve by steps of each puzzle: the median of each puzzle's fastest
+//                   Both in wall-clock time and in the thread's processor time, which a machine
+//                   busy with other work does not inflate.
 //   coverage        the share of each set solved to the end, and the steps that placed or
 //                   removed a digit against the solution (wrong steps): qqwing expert (1,000
 //                   puzzles in data/qqwing-expert.txt), top95, top1465, forum_hardest_1106
@@ -19,6 +21,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <fstream>
 #include <map>
 #include <string>
@@ -52,6 +55,14 @@ TPuzzles ReadPuzzles(const std::string& path)
 double Ms(TClock::duration d)
 {
     return std::chrono::duration<double, std::milli>(d).count();
+}
+
+// The processor time of this thread, in ms: what the work took, whatever else the machine ran.
+double CpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
 struct TCoverage {
@@ -100,47 +111,55 @@ double Median(std::vector<double> v)
     return v[v.size() / 2];
 }
 
+// Medians and worst cases, each of wall-clock time and of processor time.
 struct TFigures {
     double stepMedian = 0, stepWorst = 0, solveMedian = 0;
+    double stepMedianCpu = 0, stepWorstCpu = 0, solveMedianCpu = 0;
     std::size_t positions = 0, puzzles = 0;
 };
 TFigures Figures;
 
-// Each iteration asks for a step on every position; the fastest of each counts.
+// Asks for a step on every position in each iteration; the fastest of each position counts.
 void Step(benchmark::State& state, const std::vector<TStepGrid>* positions)
 {
-    static std::vector<double> fastest;
-    fastest.assign(positions->size(), 1e300);
+    std::vector<double> wall(positions->size(), 1e300), cpu(positions->size(), 1e300);
     for (auto _ : state)
         for (std::size_t i = 0; i < positions->size(); ++i) {
             TStep step;
+            const double c0 = CpuMs();
             const auto t0 = TClock::now();
             benchmark::DoNotOptimize(FindStep((*positions)[i], step));
-            fastest[i] = std::min(fastest[i], Ms(TClock::now() - t0));
+            wall[i] = std::min(wall[i], Ms(TClock::now() - t0));
+            cpu[i] = std::min(cpu[i], CpuMs() - c0);
         }
     Figures.positions = positions->size();
-    Figures.stepMedian = Median(fastest);
-    Figures.stepWorst = *std::max_element(fastest.begin(), fastest.end());
+    Figures.stepMedian = Median(wall);
+    Figures.stepWorst = *std::max_element(wall.begin(), wall.end());
+    Figures.stepMedianCpu = Median(cpu);
+    Figures.stepWorstCpu = *std::max_element(cpu.begin(), cpu.end());
     state.counters["median_ms"] = Figures.stepMedian;
     state.counters["worst_ms"] = Figures.stepWorst;
 }
 
-// Each iteration solves every puzzle by steps; the fastest solve of each counts.
+// Solves every puzzle by steps in each iteration; the fastest solve of each puzzle counts.
 void Solve(benchmark::State& state, const TPuzzles* puzzles)
 {
-    std::vector<double> fastest(puzzles->size(), 1e300);
+    std::vector<double> wall(puzzles->size(), 1e300), cpu(puzzles->size(), 1e300);
     for (auto _ : state)
         for (std::size_t i = 0; i < puzzles->size(); ++i) {
+            const double c0 = CpuMs();
             const auto t0 = TClock::now();
             TStepGrid grid = GridFromDigits((*puzzles)[i]);
             TStep step;
             while (FindStep(grid, step))
                 ApplyStep(grid, step);
             benchmark::DoNotOptimize(grid);
-            fastest[i] = std::min(fastest[i], Ms(TClock::now() - t0));
+            wall[i] = std::min(wall[i], Ms(TClock::now() - t0));
+            cpu[i] = std::min(cpu[i], CpuMs() - c0);
         }
     Figures.puzzles = puzzles->size();
-    Figures.solveMedian = Median(fastest);
+    Figures.solveMedian = Median(wall);
+    Figures.solveMedianCpu = Median(cpu);
     state.counters["median_ms"] = Figures.solveMedian;
 }
 
@@ -174,24 +193,25 @@ int main(int argc, char** argv)
     if (!top1465.empty()) {
         benchmark::RegisterBenchmark("Step/top1465", Step, &coverage["top1465"].positions)
             ->Unit(benchmark::kSecond)
-            ->Iterations(1)
-            ->Repetitions(3);
+            ->Iterations(3);
         benchmark::RegisterBenchmark("Solve/top1465", Solve, &top1465)
             ->Unit(benchmark::kSecond)
-            ->Iterations(1)
-            ->Repetitions(3);
+            ->Iterations(3);
     }
     benchmark::ConsoleReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
 
-    if (Figures.positions > 0)
-        std::printf("\none step, %zu positions of top1465: median %.3f ms, worst %.1f ms (fastest of 3 "
-                    "runs each)\n",
-                    Figures.positions, Figures.stepMedian, Figures.stepWorst);
+    std::printf("\nfastest of 3 runs each             wall clock    processor\n");
+    if (Figures.positions > 0) {
+        std::printf("one step, median (%6zu positions) %8.3f ms  %8.3f ms   goal <= 5 ms\n",
+                    Figures.positions, Figures.stepMedian, Figures.stepMedianCpu);
+        std::printf("one step, worst                    %8.1f ms  %8.1f ms   goal <= 100 ms\n",
+                    Figures.stepWorst, Figures.stepWorstCpu);
+    }
     if (Figures.puzzles > 0)
-        std::printf("whole solve by steps, %zu puzzles of top1465: median %.1f ms\n", Figures.puzzles,
-                    Figures.solveMedian);
+        std::printf("whole solve, median (%4zu puzzles)  %8.1f ms  %8.1f ms   goal <= 50 ms\n",
+                    Figures.puzzles, Figures.solveMedian, Figures.solveMedianCpu);
     std::printf("\n%-20s %8s %8s %9s %6s\n", "coverage", "puzzles", "solved", "share", "wrong");
     for (const auto& [name, path] : sets) {
         const auto it = coverage.find(name);

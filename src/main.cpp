@@ -9,6 +9,7 @@
 #include <iostream>
 #include <vector>
 
+#include "core/StepCommands.h"
 #include "ui/CommandLine.h"
 #include "platform/PlatformServices.h"
 #include "ui/QtTranslations.h"
@@ -23,6 +24,10 @@ int main(int argc, char* argv[])
         WriteGeneratedPuzzles(commandLine, static_cast<std::uint64_t>(now), std::cout);
         return std::cout ? 0 : 1;
     }
+    if (commandLine.action == caSteps)
+        return RunStepsMode(commandLine.file, std::cin, std::cout, std::cerr);
+    if (commandLine.action == caRate)
+        return RunRatingMode(std::cin, std::cout);
     if (commandLine.action != caRun) {
         std::fputs(commandLine.output.c_str(), commandLine.action == caError ? stderr : stdout);
         return commandLine.ExitCode();
@@ -36,8 +41,11 @@ int main(int argc, char* argv[])
     argv = qtArgv.data();
 
     QApplication app(argc, argv);
+    // The application name is the class of the X11 window (the menu entry's StartupWMClass);
+    // the desktop file name is the Wayland app id.
     QApplication::setApplicationName(QStringLiteral("Zifferon"));
     QApplication::setOrganizationName(QStringLiteral("Zifferon"));  // the settings: ~/.config/Zifferon/
+    QGuiApplication::setDesktopFileName(QStringLiteral(ZIFFERON_APP_ID));
     InstallDutchQtTranslations();
     // A puzzle named on the command line shows where the user keeps puzzles: the file dialogs
     // start in its folder.

@@ -7,6 +7,7 @@
 // and a cell outside both that sees every Z of A and of B cannot hold Z.
 
 #include <bit>
+#include <memory>
 
 #include "aids/StepRungs.h"
 
@@ -47,7 +48,9 @@ constexpr int MaxAlsCells = 5;
 bool FindAlsXz(const TStepGrid& grid, TStep& step)
 {
     static const TPeerMasks masks;
-    static thread_local std::array<TAls, MaxAls> sets;
+    // Per thread, on the heap: too large to sit in every thread's storage.
+    static thread_local const auto store = std::make_unique<std::array<TAls, MaxAls>>();
+    std::array<TAls, MaxAls>& sets = *store;
     std::array<TCells, 10> digitCells{};
     for (int c = 0; c < 81; ++c)
         for (int d = 1; d <= 9; ++d)

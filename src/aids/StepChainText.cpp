@@ -7,17 +7,6 @@
 
 namespace {
 
-std::string CellName(int cell)
-{
-    return "rij " + std::to_string(CellRow(cell)) + " kolom " + std::to_string(CellCol(cell));
-}
-
-std::string HouseName(int house)
-{
-    static const char* const kinds[3] = {"rij ", "kolom ", "groep "};
-    return kinds[house / 9] + std::to_string(house % 9 + 1);
-}
-
 const char* const Legend =
     "Schrijfwijze: r2k3=4 betekent dat in rij 2 kolom 3 de 4 staat, r2k3≠4 dat de 4 daar niet "
     "staat, en r2k36=4 dat de 4 in rij 2 in kolom 3 of 6 staat.";

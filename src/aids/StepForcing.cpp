@@ -10,6 +10,8 @@
 //  - Contradiction chains: an assumption from which a node follows both on and off (or the
 //    assumption's own opposite) is false in every solution, so its opposite holds.
 
+#include <memory>
+
 #include "aids/StepGraph.h"
 #include "aids/StepRungs.h"
 
@@ -49,7 +51,8 @@ void MarkBranches(TStep& step)
 bool CommonConclusion(const TLinkGraph& graph, const int* starts, int n, TTechnique technique,
                       int& bestCost, TStep& step)
 {
-    static thread_local TGraphSearch searches[9];
+    static thread_local const auto store = std::make_unique<std::array<TGraphSearch, 9>>();
+    std::array<TGraphSearch, 9>& searches = *store;
     for (int b = 0; b < n; ++b)
         SearchGraph(graph, TGraphFilter{}, starts[b], true, ForcingDepth, searches[b],
                     [](int) { return true; });

@@ -4,6 +4,7 @@
 #include "aids/StepGraph.h"
 
 #include <bit>
+#include <memory>
 
 #include "aids/StepRungs.h"
 
@@ -185,7 +186,9 @@ void Build(const TStepGrid& grid, TLinkGraph& g)
 
 const TLinkGraph& LinkGraphOf(const TStepGrid& grid)
 {
-    static thread_local TLinkGraph graph;
+    // Per thread, on the heap: too large to sit in every thread's storage.
+    static thread_local const auto store = std::make_unique<TLinkGraph>();
+    TLinkGraph& graph = *store;
     static thread_local TStepGrid last;
     static thread_local bool built = false;
     if (!built || last.digits != grid.digits || last.candidates != grid.candidates) {

@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <memory>
 
 #include "aids/StepRungs.h"
 
@@ -409,7 +410,7 @@ private:
     bool explain_ = false;
     std::array<TEvent, 1024> log_{};
     int logCount_ = 0;
-    std::array<TEvent, 4096> queue_{};
+    std::array<TEvent, 8192> queue_{};
     int head_ = 0, tail_ = 0;
     std::array<std::array<std::int16_t, 2>, 810> eventIndex_{};
     bool failed_ = false;
@@ -438,8 +439,11 @@ struct TOutcome {
 
 bool FindForcingNet(const TStepGrid& grid, TStep& step)
 {
-    static thread_local TNet net;
-    static thread_local std::array<TOutcome, 810> outcome;
+    // Per thread, on the heap: too large to sit in every thread's storage.
+    static thread_local const auto netStore = std::make_unique<TNet>();
+    static thread_local const auto outcomeStore = std::make_unique<std::array<TOutcome, 810>>();
+    TNet& net = *netStore;
+    std::array<TOutcome, 810>& outcome = *outcomeStore;
     net.Load(grid);
     net.ResetWork();
     const TNetState& base = net.Base();

@@ -9,17 +9,6 @@
 
 namespace {
 
-std::string CellName(int cell)
-{
-    return "rij " + std::to_string(CellRow(cell)) + " kolom " + std::to_string(CellCol(cell));
-}
-
-std::string HouseName(int house)
-{
-    static const char* const kinds[3] = {"rij ", "kolom ", "groep "};
-    return kinds[house / 9] + std::to_string(house % 9 + 1);
-}
-
 // The first house of the step's pattern, or -1.
 int FirstHouse(const TStep& step)
 {
@@ -334,6 +323,17 @@ std::string WWingText(const TStep& step)
 }
 
 }  // namespace
+
+std::string CellName(int cell)
+{
+    return "rij " + std::to_string(CellRow(cell)) + " kolom " + std::to_string(CellCol(cell));
+}
+
+std::string HouseName(int house)
+{
+    static const char* const kinds[3] = {"rij ", "kolom ", "groep "};
+    return kinds[house / 9] + std::to_string(house % 9 + 1);
+}
 
 std::string TechniqueName(TTechnique technique)
 {

@@ -6,6 +6,10 @@
 
 #include "aids/Step.h"
 
+// "rij 3 kolom 4" for a cell 0..80; "rij 2", "kolom 5" or "groep 7" for a house 0..26.
+std::string CellName(int cell);
+std::string HouseName(int house);
+
 // The technique's Dutch name, e.g. "X-vleugel".
 std::string TechniqueName(TTechnique technique);
 // One short line for the status line, e.g.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "controls/wexArrayBtn.h"
 
+#include <QAccessible>
 #include <QGuiApplication>
 #include <QMetaMethod>
 #include <QMouseEvent>
@@ -8,43 +9,77 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "canvas/QtColor.h"
 #include "canvas/VclCanvas.h"
+#include "controls/wexArrayBtnAccessible.h"
 
 namespace {
 
 int Byte(int v) { return std::clamp(v, 0, 255); }
 
-// Fills the pixels whose centres lie inside a rectangle with rounded corners: the box runs from
-// (x0, y0) to (x1, y1) in continuous coordinates and its corners are quarter ellipses of the given
-// radii. Row by row, so the result does not depend on a rasteriser's rounding.
-void FillRoundedBox(QPainter& painter, double x0, double y0, double x1, double y1, double rx, double ry,
-                    const QColor& color)
+// A rectangle with rounded corners: the box runs from (x0, y0) to (x1, y1) in continuous
+// coordinates and its corners are quarter ellipses of the radii rx, ry.
+struct TRoundedBox {
+    double x0, y0, x1, y1, rx, ry;
+};
+
+// The pixels of row y whose centres lie inside the box: [first, end), empty if none. Row by
+// row, so the result does not depend on a rasteriser's rounding.
+std::pair<int, int> RowSpan(const TRoundedBox& b, int y)
 {
-    if (x1 <= x0 || y1 <= y0)
-        return;
-    rx = std::clamp(rx, 0.0, (x1 - x0) / 2);
-    ry = std::clamp(ry, 0.0, (y1 - y0) / 2);
-    for (int y = int(std::ceil(y0 - 0.5)); y + 0.5 < y1; ++y) {
-        const double yc = y + 0.5;
-        double d = 0;  // how far the row lies inside a corner band
-        if (yc < y0 + ry)
-            d = y0 + ry - yc;
-        else if (yc > y1 - ry)
-            d = yc - (y1 - ry);
-        double left = x0, right = x1;
-        if (d > 0) {
-            if (d >= ry)
-                continue;
-            const double halfWidth = rx * std::sqrt(1 - (d / ry) * (d / ry));
-            left = x0 + rx - halfWidth;
-            right = x1 - rx + halfWidth;
-        }
-        const int first = int(std::ceil(left - 0.5));
-        const int end = int(std::ceil(right - 0.5));  // first pixel whose centre is not inside
+    if (b.x1 <= b.x0 || b.y1 <= b.y0)
+        return {0, 0};
+    const double rx = std::clamp(b.rx, 0.0, (b.x1 - b.x0) / 2);
+    const double ry = std::clamp(b.ry, 0.0, (b.y1 - b.y0) / 2);
+    const double yc = y + 0.5;
+    if (yc < b.y0 || yc > b.y1)
+        return {0, 0};
+    double d = 0;  // how far the row lies inside a corner band
+    if (yc < b.y0 + ry)
+        d = b.y0 + ry - yc;
+    else if (yc > b.y1 - ry)
+        d = yc - (b.y1 - ry);
+    double left = b.x0, right = b.x1;
+    if (d > 0) {
+        if (d >= ry)
+            return {0, 0};
+        const double halfWidth = rx * std::sqrt(1 - (d / ry) * (d / ry));
+        left = b.x0 + rx - halfWidth;
+        right = b.x1 - rx + halfWidth;
+    }
+    const int first = int(std::ceil(left - 0.5));
+    const int end = int(std::ceil(right - 0.5));  // first pixel whose centre is not inside
+    return {first, std::max(first, end)};
+}
+
+int FirstRow(const TRoundedBox& b) { return int(std::ceil(b.y0 - 0.5)); }
+
+void FillRoundedBox(QPainter& painter, const TRoundedBox& b, const QColor& color)
+{
+    for (int y = FirstRow(b); y + 0.5 < b.y1; ++y) {
+        const auto [first, end] = RowSpan(b, y);
         if (end > first)
             FillRectExact(painter, QRect(first, y, end - first, 1), color);
+    }
+}
+
+// The pixels inside outer but not inside inner.
+void FillRoundedRing(QPainter& painter, const TRoundedBox& outer, const TRoundedBox& inner, const QColor& color)
+{
+    for (int y = FirstRow(outer); y + 0.5 < outer.y1; ++y) {
+        const auto [first, end] = RowSpan(outer, y);
+        const auto [holeFirst, holeEnd] = RowSpan(inner, y);
+        if (holeEnd <= holeFirst) {
+            if (end > first)
+                FillRectExact(painter, QRect(first, y, end - first, 1), color);
+            continue;
+        }
+        if (holeFirst > first)
+            FillRectExact(painter, QRect(first, y, holeFirst - first, 1), color);
+        if (end > holeEnd)
+            FillRectExact(painter, QRect(holeEnd, y, end - holeEnd, 1), color);
     }
 }
 
@@ -90,6 +125,8 @@ private:
 
 TWexArrayBtn::TWexArrayBtn(QWidget* parent) : QWidget(parent)
 {
+    static const bool accessible = (QAccessible::installFactory(&TWexArrayBtnAccessible::Factory), true);
+    Q_UNUSED(accessible);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
     canvasFont_ = font();
@@ -186,7 +223,10 @@ void TWexArrayBtn::SetColors(const TBtnColors& scheme)
 
 void TWexArrayBtn::Store(int BtnNr, TBtnStatus status)
 {
+    const TBtnStatus before = Stored(BtnNr);
     BtnState[BtnNr] = std::uint8_t((BtnState[BtnNr] & 0x3F) | (status << 6));
+    if (before != status && QAccessible::isActive())
+        AnnounceStatus(BtnNr, before, status);
 }
 
 void TWexArrayBtn::SetBtnMode(int BtnNr, TBtnMode mode)
@@ -323,9 +363,12 @@ void TWexArrayBtn::DrawBtn(int BtnNr, TBtnStatus look)
         } else {
             const int corner = std::clamp(btnHeight_ / 2, 10, 40);  // width and height of the corner ellipses
             const double radius = corner / 2.0;
-            FillRoundedBox(p, left + 1, top + 1, right, bottom, radius, radius, first);
-            FillRoundedBox(p, left + 1 + btnEdge_, top + 1 + btnEdge_, right - btnEdge_, bottom - btnEdge_,
-                           radius - btnEdge_, radius - btnEdge_, face);
+            FillRoundedBox(p, {double(left + 1), double(top + 1), double(right), double(bottom), radius, radius},
+                           first);
+            FillRoundedBox(p,
+                           {double(left + 1 + btnEdge_), double(top + 1 + btnEdge_), double(right - btnEdge_),
+                            double(bottom - btnEdge_), radius - btnEdge_, radius - btnEdge_},
+                           face);
         }
         if (isSignalConnected(QMetaMethod::fromSignal(&TWexArrayBtn::BtnPaint))) {
             p.setFont(canvasFont_);
@@ -337,7 +380,75 @@ void TWexArrayBtn::DrawBtn(int BtnNr, TBtnStatus look)
             if (canvas_.isActive())
                 canvasFont_ = canvas_.font();
         }
+        // The owner's handler may have had the screen brought up to date meanwhile (a status
+        // line repainted at once): the mark asks for its own update.
+        if (BtnNr == focusBtn_ && canvas_.isActive()) {
+            DrawFocusMark(BtnNr);
+            if (!inPaint_)
+                update(r);
+        }
     }
+}
+
+// Two pixels wide, one pixel inside the button's edges: rounded like the outline in the flat
+// shape, square inside the bevel in the 3D shape.
+void TWexArrayBtn::DrawFocusMark(int BtnNr)
+{
+    const QRect r = GetBtnRect(BtnNr);
+    const int inset = btnEdge_ + 1, width = 2;
+    if (btnShape_ == bs3D) {
+        const QRect outer = r.adjusted(inset, inset, -inset, -inset);
+        const QRect inner = outer.adjusted(width, width, -width, -width);
+        FillRectExact(canvas_, QRect(outer.left(), outer.top(), outer.width(), width), focusColor_);
+        FillRectExact(canvas_, QRect(outer.left(), inner.bottom() + 1, outer.width(), width), focusColor_);
+        FillRectExact(canvas_, QRect(outer.left(), inner.top(), width, inner.height()), focusColor_);
+        FillRectExact(canvas_, QRect(inner.right() + 1, inner.top(), width, inner.height()), focusColor_);
+        return;
+    }
+    const double radius = std::clamp(btnHeight_ / 2, 10, 40) / 2.0;
+    const double left = r.left() + 1, top = r.top() + 1, right = r.left() + r.width(), bottom = r.top() + r.height();
+    const TRoundedBox outer{left + inset, top + inset, right - inset, bottom - inset, radius - inset, radius - inset};
+    const TRoundedBox inner{outer.x0 + width, outer.y0 + width, outer.x1 - width, outer.y1 - width,
+                            outer.rx - width, outer.ry - width};
+    FillRoundedRing(canvas_, outer, inner, focusColor_);
+}
+
+void TWexArrayBtn::SetFocusBtn(int BtnNr)
+{
+    if (!IsButton(BtnNr))
+        BtnNr = NoBtn;
+    if (BtnNr == focusBtn_)
+        return;
+    const int old = focusBtn_;
+    focusBtn_ = BtnNr;
+    if (IsButton(old) && Stored(old) != stHidden)
+        DrawBtn(old, old == hoverBtn_ && Stored(old) == stFlat ? stHI : Stored(old));
+    if (IsButton(BtnNr) && Stored(BtnNr) != stHidden)
+        DrawBtn(BtnNr, BtnNr == hoverBtn_ && Stored(BtnNr) == stFlat ? stHI : Stored(BtnNr));
+}
+
+void TWexArrayBtn::SetBtnName(int BtnNr, const QString& name)
+{
+    if (IsButton(BtnNr))
+        names_[BtnNr] = name;
+}
+
+QString TWexArrayBtn::BtnName(int BtnNr) const
+{
+    return IsButton(BtnNr) ? names_[BtnNr] : QString();
+}
+
+void TWexArrayBtn::SetBtnDescription(int BtnNr, const QString& description)
+{
+    if (!IsButton(BtnNr) || descriptions_[BtnNr] == description)
+        return;
+    descriptions_[BtnNr] = description;
+    AnnounceDescription(BtnNr);
+}
+
+QString TWexArrayBtn::BtnDescription(int BtnNr) const
+{
+    return IsButton(BtnNr) ? descriptions_[BtnNr] : QString();
 }
 
 void TWexArrayBtn::RedrawButtons()
@@ -544,4 +655,34 @@ void TWexArrayBtn::enterEvent(QEnterEvent*)
 void TWexArrayBtn::leaveEvent(QEvent*)
 {
     MouseLeave();
+}
+
+// --- assistive technology ---------------------------------------------------------------------
+
+void TWexArrayBtn::AnnounceStatus(int BtnNr, TBtnStatus before, TBtnStatus after)
+{
+    QAccessibleInterface* button = TWexArrayBtnAccessible::ButtonOf(this, BtnNr);
+    if (!button)
+        return;
+    if (before == stHidden || after == stHidden) {
+        QAccessibleEvent event(button, after == stHidden ? QAccessible::ObjectHide : QAccessible::ObjectShow);
+        QAccessible::updateAccessibility(&event);
+    }
+    if ((before == stDown) != (after == stDown)) {
+        QAccessible::State changed;
+        changed.pressed = true;
+        changed.checked = true;
+        QAccessibleStateChangeEvent event(button, changed);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+void TWexArrayBtn::AnnounceDescription(int BtnNr)
+{
+    if (!QAccessible::isActive() || Stored(BtnNr) == stHidden)
+        return;
+    if (QAccessibleInterface* button = TWexArrayBtnAccessible::ButtonOf(this, BtnNr)) {
+        QAccessibleEvent event(button, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&event);
+    }
 }

@@ -22,6 +22,7 @@
 #include <QFont>
 #include <QImage>
 #include <QPainter>
+#include <QString>
 #include <QWidget>
 
 #include <array>
@@ -107,6 +108,21 @@ public:
     // Button rectangle in control coordinates.
     QRect GetBtnRect(int BtnNr) const;
 
+    // The keyboard focus mark: a ring just inside the button's edges, drawn over the button
+    // in every look but hidden. NoBtn for none. The owner keeps which control has the focus.
+    void SetFocusBtn(int BtnNr);
+    int FocusBtn() const { return focusBtn_; }
+    QColor FocusColor() const { return focusColor_; }
+    void SetFocusColor(const QColor& color) { focusColor_ = color; }
+
+    // What assistive technology reads of a button: its name and its description. The control
+    // is a container of push buttons there (wexArrayBtnAccessible), and it announces their
+    // showing, hiding and going down or up.
+    void SetBtnName(int BtnNr, const QString& name);
+    QString BtnName(int BtnNr) const;
+    void SetBtnDescription(int BtnNr, const QString& description);
+    QString BtnDescription(int BtnNr) const;
+
     // Every button drawn in its stored status (hidden ones erased), at once.
     void RedrawButtons();
     // Asks for the full Paint at the next paint event.
@@ -155,6 +171,9 @@ private:
     void MouseLeave();
 
     void DrawBtn(int BtnNr, TBtnStatus look);
+    void DrawFocusMark(int BtnNr);
+    void AnnounceStatus(int BtnNr, TBtnStatus before, TBtnStatus after);
+    void AnnounceDescription(int BtnNr);
     void ReleaseGroup(int BtnNr);
     void SetHover(int BtnNr);
     void EnsureImage();
@@ -182,6 +201,10 @@ private:
 
     int hoverBtn_ = NoBtn;
     int pressedBtn_ = NoBtn;
+    int focusBtn_ = NoBtn;
+    QColor focusColor_{0x00, 0x00, 0x80};  // navy
+    std::array<QString, MaxBtns> names_;
+    std::array<QString, MaxBtns> descriptions_;
 
     TBackingImage backing_;  // what the control shows, at the control's device pixel ratio
     QPainter canvas_;        // active on the backing image while the control draws

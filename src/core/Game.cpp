@@ -111,7 +111,7 @@ void TGame::WexArrayBtn2BtnChange(int button, TBtnStatus status)
             host_.ShowBtn(bbAidColumn, abHints);
             host_.ShowBtn(bbAidColumn, abReduce);
             SetAidsShown(true, false);
-            ComputeCandidates(board_, sets_);
+            ComputeShownCandidates();
             DrawAllCandidates();
         } else {
             for (int n = abHints; n <= abReduce; ++n)
@@ -203,6 +203,8 @@ void TGame::EnterSolvingDigit(int d)
         return;
     }
     status_.ClearStatusText();
+    if (cell.digit != 0)  // replaced or deleted: what steps proved on the old board goes
+        ForgetProvenRemovals();
     const TCellKind kind = timerJob_ == tjFillHints ? ckHinted : ckEntered;
     cell = {static_cast<std::uint8_t>(d), kind};
     host_.DrawDigit(x, y, d, kind);
@@ -242,7 +244,7 @@ void TGame::FillHint(bool single)
 
 void TGame::UpdateHints()
 {
-    ComputeCandidates(board_, sets_);
+    ComputeShownCandidates();
     DrawAllCandidates();
     FindHint(board_, sets_, hint_);
     ShowHint();
@@ -252,7 +254,7 @@ void TGame::RefreshAids()
 {
     if (!candidatesShown_)
         return;
-    ComputeCandidates(board_, sets_);
+    ComputeShownCandidates();
     DrawAllCandidates();
     if (hintsShown_) {
         FindHint(board_, sets_, hint_);
@@ -294,6 +296,7 @@ void TGame::EraseBoard()
     for (auto& column : board_.cells)
         for (TCell& cell : column)
             cell.digit = 0;
+    ForgetProvenRemovals();
     host_.RedrawBoard();
     host_.SetTitle("Zifferon : ");
     status_.ShowStatus(scInfo, "spel gewist");
@@ -306,6 +309,7 @@ void TGame::RestorePuzzle()
         for (TCell& cell : column)
             if (cell.kind != ckGiven)
                 cell.digit = 0;
+    ForgetProvenRemovals();
     host_.RedrawBoard();
     status_.ShowStatus(scInfo, "originele opgave hersteld");
 }
@@ -313,6 +317,7 @@ void TGame::RestorePuzzle()
 void TGame::StartEntering()
 {
     SetGameState(gsEntering);
+    ForgetProvenRemovals();
     MoveCursor(1, 1);
 }
 
@@ -386,6 +391,7 @@ bool TGame::TakeOverPuzzleFile(const std::string& path)
 
 void TGame::NewPuzzleOnBoard()
 {
+    ForgetProvenRemovals();
     // The moves of the previous puzzle name cells of this one: undo must not touch them.
     history_.ClearHistory();
     // Only a full board is solved; a puzzle opened over a solved one is solved on from here.
@@ -425,6 +431,7 @@ void TGame::PastePuzzleText()
     const TStatusMessage message = PasteStatus(outcome);
     status_.ShowStatus(message.cls, message.text);
     if (outcome == poPasted) {
+        ForgetProvenRemovals();
         history_.ClearHistory();
         host_.RedrawBoard();
     }
@@ -433,6 +440,7 @@ void TGame::PastePuzzleText()
 void TGame::EmptyCell(int x, int y)
 {
     board_(x, y).digit = 0;
+    ForgetProvenRemovals();
     host_.BlankCell(x, y);
 }
 
@@ -497,6 +505,7 @@ void TGame::MoveCursor(int x, int y)
 
 void TGame::DrawAllCandidates()
 {
+    stepPending_ = false;  // its marks are gone
     for (int y = 1; y <= 9; ++y)
         for (int x = 1; x <= 9; ++x)
             if (board_.Digit(x, y) == 0)
@@ -507,6 +516,7 @@ void TGame::HideAllCandidates()
 {
     SetAidsShown(candidatesShown_, false);
     hint_.kind = hkNone;
+    stepPending_ = false;
     for (int y = 1; y <= 9; ++y)
         for (int x = 1; x <= 9; ++x)
             if (board_.Digit(x, y) == 0)

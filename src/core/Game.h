@@ -4,15 +4,19 @@
 // entry, the move history's undo, the hints, and the keys, clicks and timer ticks that
 // drive them. Everything visible goes through the host.
 
+#include <array>
 #include <cassert>
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "aids/Candidates.h"
 #include "aids/Hints.h"
 #include "aids/Rating.h"
 #include "aids/Solver.h"
+#include "aids/Step.h"
+#include "aids/StepLadder.h"
 #include "rules/Board.h"
 #include "core/ButtonTypes.h"
 #include "core/Host.h"
@@ -122,6 +126,19 @@ public:
     // cursor on the first of them in reading order. Without exactly one solution, the text of
     // CheckPuzzleStatement.
     void CheckFilledDigits();
+    // The key "s" while solving. The first press shows the simplest step of the step ladder for
+    // the board and the candidates shown ("keuzes tonen" goes down first): its short text in
+    // green with the whole explanation beside it, its pattern marked on the board, the cursor on
+    // its cell. The next press, with the candidates not drawn again in between, carries it out:
+    // a placement as "invullen" places a hint, removals narrow the candidates and stay proven.
+    // A position without exactly one solution, or without a step, is named instead.
+    void StepKey();
+    // The candidates that steps of "s" removed, per cell in reading order. They are taken out of
+    // every computation of the candidates while the board only gains digits; taking a digit back
+    // or deleting one, and every new board, forgets them.
+    const std::array<TDigitSet, 81>& ProvenRemovals() const { return provenRemovals_; }
+    // True between a press of "s" that showed a step and the press that carries it out.
+    bool StepPending() const { return stepPending_; }
 
     // Takes back the hinted moves at the end of the history at once, then points out the
     // last typed move, which the next tick removes. Also in gsSolved: the first cell that is
@@ -170,6 +187,9 @@ public:
     void SetCellSize(int cellSize);
     // The file system calls of a save; tests hand in ones that fail.
     void SetPuzzleFileCalls(const TSaveCalls& calls);
+    // The search the key "s" asks for a step, FindStep unless a test hands in another.
+    using TStepFinder = std::function<bool(const TStepGrid& grid, TStep& step)>;
+    void SetStepFinder(TStepFinder finder) { stepFinder_ = std::move(finder); }
     // Runs press, the press of "klembord" that Ctrl+V makes, with the lenient reading of the
     // clipboard's puzzle; the strict reading is back afterwards.
     void PressPastingLeniently(const std::function<void()>& press);
@@ -210,6 +230,14 @@ private:
     int cellSize_ = 50;
     TSaveCalls puzzleFileCalls_ = PosixSaveCalls();
     bool pasteLeniently_ = false;
+    // The step "s" showed, and the position it was found in.
+    TStepFinder stepFinder_ = FindStep;
+    bool stepPending_ = false;
+    TStep pendingStep_;
+    TStepGrid pendingGrid_;
+    // See ProvenRemovals; provenOn_ is the board's digits when the last of them was proven.
+    std::array<TDigitSet, 81> provenRemovals_{};
+    TSolverDigits provenOn_{};
 
     bool TakesInput() const { return gameState_ == gsEntering || gameState_ == gsSolving; }
     void EmptyCell(int x, int y);
@@ -224,4 +252,11 @@ private:
     void NewPuzzleOnBoard();
     // Shows the red text for a statement with no solution or more than one; nothing otherwise.
     void ShowStatementProblem(TSolveResult result);
+    // ComputeCandidates, then the proven removals taken out, as long as they hold.
+    void ComputeShownCandidates();
+    void ForgetProvenRemovals();
+    // The board's digits and the candidates shown, as the step ladder reads them.
+    TStepGrid ShownGrid() const;
+    void ShowStep(const TStep& step, const TStepGrid& grid);
+    void CarryOutStep(const TStep& step);
 };

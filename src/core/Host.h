@@ -15,6 +15,15 @@
 // solving-aid column beside it.
 enum TButtonBar { bbCommandBar, bbAidColumn };
 
+// The roles of the board marks that show a step of the step ladder; the board view gives each
+// its colour.
+enum TMark {
+    mkPattern,     // a candidate of the step's pattern
+    mkPatternAlt,  // a candidate of the pattern's second side
+    mkRemoval,     // a candidate the step removes
+    mkPlacement,   // the cell a step fills, and the digit it gets
+};
+
 class THost {
 public:
     virtual ~THost() = default;
@@ -36,11 +45,21 @@ public:
     virtual void RestoreCellRing(int x, int y) = 0;
     // Asks for the whole board view to be painted again (background, then TGame::RepaintBoard).
     virtual void RedrawBoard() = 0;
+    // Marks on the inside of (x, y), drawn over what it shows; the next drawing of that inside
+    // (or of the whole board) clears them. MarkCell tints the inside, MarkCandidate puts a
+    // coloured field behind candidate digit d (1..9) of a cell that shows candidates.
+    virtual void MarkCell(int x, int y, TMark mark) = 0;
+    virtual void MarkCandidate(int x, int y, int digit, TMark mark) = 0;
+    // The longer version of a status text: while the status line shows shownText, explanation
+    // can be read there too (the window shows it when the pointer rests on the line). A later
+    // call replaces it.
+    virtual void SetStatusExplanation(const std::string& shownText, const std::string& explanation) = 0;
 
     // Buttons; none of these raises a change event. A shown button is up.
     virtual void ShowBtn(TButtonBar bar, int n) = 0;     // hidden -> up
     virtual void HideBtn(TButtonBar bar, int n) = 0;     // any -> hidden
     virtual void ReleaseBtn(TButtonBar bar, int n) = 0;  // down -> up
+    virtual void PressBtn(TButtonBar bar, int n) = 0;    // up -> down
 
     // The main window's timer; each tick calls TGame::Timer1Timer.
     virtual void StartTimer() = 0;

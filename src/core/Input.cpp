@@ -104,6 +104,8 @@ void TGame::FormKeyPress(char& ch)
         }
     } else if ((ch == 'c' || ch == 'C') && gameState_ == gsSolving) {
         CheckFilledDigits();
+    } else if ((ch == 's' || ch == 'S') && gameState_ == gsSolving) {
+        StepKey();
     }
     ch = 0;
 }

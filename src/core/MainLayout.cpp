@@ -26,6 +26,17 @@ int CellSizeForScreenWidth(int screenWidth)
     return 50;
 }
 
+int CellSizeForScreen(int screenWidth, int availableWidth, int availableHeight)
+{
+    int c = CellSizeForScreenWidth(screenWidth);
+    for (; c > MinCellSize; --c) {
+        const TMainLayout l = ComputeMainLayout(c, {});
+        if (l.ClientWidth + FrameRoomWidth <= availableWidth && l.ClientHeight + FrameRoomHeight <= availableHeight)
+            break;
+    }
+    return c;
+}
+
 TMainFontHeights MainFontHeights(int c)
 {
     const int commandBtnHeight = c;

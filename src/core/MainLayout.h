@@ -30,6 +30,17 @@ constexpr int ScaleTrunc(int value, int hundredths) { return value * hundredths 
 // The cell size for a screen this many pixels wide: 60 above 1024, 40 below, 50 at 1024.
 int CellSizeForScreenWidth(int screenWidth);
 
+// Room kept around the client area for a window manager's frame: its borders and title bar.
+inline constexpr int FrameRoomWidth = 16;
+inline constexpr int FrameRoomHeight = 48;
+inline constexpr int MinCellSize = 20;
+
+// The cell size for a screen of this width whose area free for windows (without panels and
+// docks) is available wide and high: the one CellSizeForScreenWidth gives where the window,
+// with room for its frame, fits that area; otherwise the largest smaller one that fits, never
+// below MinCellSize. All in logical pixels.
+int CellSizeForScreen(int screenWidth, int availableWidth, int availableHeight);
+
 // ---- Board geometry, in board-view pixels (grid lines on the multiples of c, 0 .. 9c) ----
 
 /* 1 <= x, y <= 9: the (c - 1) x (c - 1) pixels between the grid lines */
@@ -120,7 +131,7 @@ struct TMainLayout {
     TMainFontHeights Fonts;
 };
 
-/* c is 40, 50 or 60 */
+/* c >= MinCellSize; the published values are those of 40, 50 and 60 */
 TMainLayout ComputeMainLayout(int c, const TMeasuredSizes& measured);
 
 struct TPos {

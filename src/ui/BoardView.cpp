@@ -41,6 +41,16 @@ constexpr TColor KindColors[3] = {
     ColorRgb(0, 0, 0),        // ckEntered: black
 };
 
+// The marks of a step, read against the light blue texture, the black candidates, the green of
+// a hint and the red of a conflict: green for the pattern (the hint's colour), lilac for its
+// second side, salmon for what goes, and a brighter green for a digit that is placed.
+constexpr TColor MarkColors[4] = {
+    ColorRgb(130, 230, 110),  // mkPattern
+    ColorRgb(215, 160, 255),  // mkPatternAlt
+    ColorRgb(255, 120, 100),  // mkRemoval
+    ColorRgb(60, 240, 60),    // mkPlacement
+};
+
 constexpr QRgb TransparentPixel = ToQRgb(ColorRgb(0, 0, 0));
 
 // Copies the from rectangle of src pixel for pixel to dst with its top-left at at (device pixels).
@@ -273,6 +283,52 @@ void TBoardView::DrawCandidates(int x, int y, TDigitSet set)
         if (set & DigitBit(n))
             TextOut(painter, r.left() + ((n - 1) % 3 + 1) * step, r.top() + ((n - 1) / 3) * line,
                     QString::number(n));
+}
+
+TColor TBoardView::MarkColor(TMark mark)
+{
+    return MarkColors[mark];
+}
+
+// Every pixel of the inside halfway to the mark's colour: the background takes the colour, and
+// the digits in it stay dark.
+void TBoardView::MarkCell(int x, int y, TMark mark)
+{
+    const TCellPixels p = CellPixels(x, y);
+    const QRect inside = p.inside.translated(p.cell.topLeft());
+    const QRgb tint = ToQRgb(MarkColors[mark]);
+    for (int row = inside.top(); row <= inside.bottom(); ++row) {
+        QRgb* line = reinterpret_cast<QRgb*>(surface_.scanLine(row));
+        for (int col = inside.left(); col <= inside.right(); ++col) {
+            const QRgb px = line[col];
+            line[col] = qRgb((qRed(px) + qRed(tint)) / 2, (qGreen(px) + qGreen(tint)) / 2,
+                             (qBlue(px) + qBlue(tint)) / 2);
+        }
+    }
+    update(CellRect(x, y));
+}
+
+// The field of candidate d is one step of the 3 x 3 pattern wide, centred on the digit, and one
+// line of it high, within the inside.
+void TBoardView::MarkCandidate(int x, int y, int d, TMark mark)
+{
+    const int c = cellSize_;
+    const QRect r = InnerCellRect(x, y);
+    const QRect cell = CellRect(x, y);
+    const QRect inside(cell.left() + 4, cell.top() + 4, c - 9, c - 9);
+    const int step = ScaleTrunc(c, 20);
+    const QFontMetrics metrics(candidateFont_);
+    const int line = metrics.height() - 2;
+    const QString text = QString::number(d);
+    const int left = r.left() + ((d - 1) % 3 + 1) * step, top = r.top() + ((d - 1) / 3) * line;
+    const int centre = left + metrics.horizontalAdvance(text) / 2;
+    const QRect field = QRect(centre - step / 2, top + 1, step - 1, line).intersected(inside);
+    QPainter painter(&surface_);
+    painter.fillRect(field, ToQColor(MarkColors[mark]));
+    painter.setFont(candidateFont_);
+    painter.setPen(ToQColor(CandidateColor));
+    TextOut(painter, left, top, text);
+    update(cell);
 }
 
 void TBoardView::PaintBox1Paint()

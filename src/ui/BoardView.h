@@ -21,6 +21,7 @@
 #include <random>
 
 #include "rules/Board.h"
+#include "core/Host.h"
 #include "core/MainLayout.h"
 #include "rules/Types.h"
 
@@ -59,6 +60,12 @@ public:
     void DrawDigit(int x, int y, int d, TCellKind kind);
     /* the digits of set in a 3 x 3 pattern; an empty set leaves the inside blank */
     void DrawCandidates(int x, int y, TDigitSet set);
+    // The marks of a step, drawn over the inside; its next drawing clears them. MarkCell tints
+    // the whole inside with the mark's colour; MarkCandidate fills the place of candidate d
+    // (1..9) with it and writes the digit there again.
+    void MarkCell(int x, int y, TMark mark);
+    void MarkCandidate(int x, int y, int d, TMark mark);
+    static TColor MarkColor(TMark mark);
 
     // Renders the whole board again now: the background, then whatever Repaint's handlers draw.
     void RedrawBoard() { PaintBox1Paint(); }

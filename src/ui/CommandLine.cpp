@@ -12,6 +12,8 @@ namespace {
 
 const char* const HelpText =
     "Gebruik: zifferon [optie...] [--] [puzzel.sdk]\n"
+    "         zifferon --stappen [puzzel.sdk]\n"
+    "         zifferon --beoordeel\n"
     "\n"
     "Zifferon: sudoku's invoeren en stap voor stap oplossen.\n"
     "\n"
@@ -21,6 +23,14 @@ const char* const HelpText =
     "Opties:\n"
     "  -h, --help     deze uitleg tonen\n"
     "  -v, --version  de naam en de versie tonen\n"
+    "  --stappen      zonder venster: de stappen die de puzzel oplossen, een per\n"
+    "                 regel, en dan het bord als regel van 81 tekens (. is leeg);\n"
+    "                 zonder bestand leest zifferon een regel van 81 tekens van de\n"
+    "                 standaardinvoer (cijfers, . of 0 voor een leeg vakje)\n"
+    "  --beoordeel    zonder venster: voor elke puzzelregel van de standaardinvoer\n"
+    "                 de puzzel, het niveau, de score en de moeilijkste techniek\n"
+    "                 (niveaus: makkelijk, gemiddeld, moeilijk, zeer moeilijk,\n"
+    "                 extreem), gescheiden door tabs\n"
     "  --             einde van de opties: wat volgt is een bestandsnaam,\n"
     "                 ook als die met een streepje begint\n"
     "\n"
@@ -34,7 +44,10 @@ const char* const HelpText =
     "\n"
     "Verder kent zifferon de algemene opties van Qt, zoals -platform en -style.\n"
     "\n"
-    "Afsluitcode: 0 bij gewoon gebruik, 2 bij een fout in de opdrachtregel.\n";
+    "Afsluitcode: 0 bij gewoon gebruik, 2 bij een fout in de opdrachtregel.\n"
+    "Bij --stappen: 0 opgelost, 1 de stappen lopen vast, 2 geen puzzel gelezen,\n"
+    "3 de puzzel heeft geen of meer dan één oplossing. Bij --beoordeel: 0 als\n"
+    "elke regel beoordeeld is, anders 1.\n";
 
 // The options every Qt program understands; QApplication reads and removes them.
 struct TQtOption {
@@ -129,6 +142,26 @@ TCommandLine GenerateCommand(const QCommandLineParser& parser, const QCommandLin
     return result;
 }
 
+// --stappen with at most one file, or --beoordeel alone; the file's bytes as they came.
+TCommandLine LadderMode(bool steps, bool rate, int argc, const char* const* argv, const QStringList& arguments)
+{
+    if (steps && rate)
+        return Error(QStringLiteral("--stappen en --beoordeel gaan niet samen"));
+    TCommandLine result;
+    result.action = steps ? caSteps : caRate;
+    bool optionsEnded = false;
+    for (int i = 1; i < argc; ++i) {
+        const QString& argument = arguments[i];
+        if (!optionsEnded && argument == QLatin1String("--"))
+            optionsEnded = true;
+        else if (optionsEnded || argument == QLatin1String("-") || !argument.startsWith(QLatin1Char('-')))
+            result.file = argv[i];
+    }
+    if (rate && !result.file.empty())
+        return Error(QStringLiteral("--beoordeel leest de puzzels van de standaardinvoer, niet uit een bestand"));
+    return result;
+}
+
 }  // namespace
 
 TCommandLine ParseCommandLine(int argc, const char* const* argv, const std::string& version)
@@ -142,8 +175,12 @@ TCommandLine ParseCommandLine(int argc, const char* const* argv, const std::stri
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
     const QCommandLineOption showVersion(QStringList{QStringLiteral("v"), QStringLiteral("version")});
+    const QCommandLineOption steps(QStringLiteral("stappen"));
+    const QCommandLineOption rate(QStringLiteral("beoordeel"));
     parser.addOption(help);
     parser.addOption(showVersion);
+    parser.addOption(steps);
+    parser.addOption(rate);
     for (const TQtOption& qtOption : QtOptions) {
         QCommandLineOption option(QString::fromLatin1(qtOption.name));
         if (qtOption.takesValue)
@@ -173,6 +210,8 @@ TCommandLine ParseCommandLine(int argc, const char* const* argv, const std::stri
         return GenerateCommand(parser, generate, count, seed);
     if (parser.positionalArguments().size() > 1)
         return Error(QStringLiteral("meer dan één bestand; geef er hoogstens één"));
+    if (parser.isSet(steps) || parser.isSet(rate))
+        return LadderMode(parser.isSet(steps), parser.isSet(rate), argc, argv, arguments);
 
     // The parser has decided what is an option, an option's value and the file; walk the
     // arguments the same way to find the file's index, and take its bytes from argv as they

@@ -15,7 +15,9 @@ enum TCommandLineAction {
     caHelp,     // print `output` to standard output, exit 0
     caVersion,  // print `output` to standard output, exit 0
     caError,    // print `output` (one line) to standard error, exit 2
-    caGenerate  // print `count` puzzles of `level` (WriteGeneratedPuzzles), exit 0
+    caGenerate, // print `count` puzzles of `level` (WriteGeneratedPuzzles), exit 0
+    caSteps,    // --stappen: the steps of the puzzle in `file` (empty: standard input), no window
+    caRate,     // --beoordeel: rate the puzzles of standard input, no window
 };
 
 struct TCommandLine {
@@ -34,8 +36,8 @@ struct TCommandLine {
     int ExitCode() const { return action == caError ? 2 : 0; }
 };
 
-// Parses argv[0..argc-1]: "-h"/"--help", "-v"/"--version", Qt's own options, "--" and at
-// most one file.
+// Parses argv[0..argc-1]: "-h"/"--help", "-v"/"--version", "--stappen", "--beoordeel",
+// "--genereer" with "--aantal" and "--zaad", Qt's own options, "--" and at most one file.
 TCommandLine ParseCommandLine(int argc, const char* const* argv, const std::string& version);
 
 // caGenerate: writes the puzzles, one line of 81 characters each ("." for an empty cell), each

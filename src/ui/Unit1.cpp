@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/Unit1.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDesktopServices>
@@ -12,11 +13,16 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTextDocument>
 #include <QTimer>
 #include <QUrl>
 
 #include <algorithm>
 
+#include "controls/wexArrayBtnAccessible.h"
+#include "ui/BoardAccessible.h"
 #include "ui/BoardView.h"
 #include "canvas/FontHeight.h"
 #include "ui/KeyMap.h"
@@ -30,6 +36,20 @@
 #include "canvas/QtRect.h"
 #include "canvas/VclCanvas.h"
 
+// The caption is drawn in the style's contents rectangle, from its left edge to the ink of
+// its last letter.
+int RequiredCaptionWidth(QAbstractButton* button)
+{
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    const bool check = qobject_cast<QCheckBox*>(button) != nullptr;
+    const QRect contents = button->style()->subElementRect(
+        check ? QStyle::SE_CheckBoxContents : QStyle::SE_PushButtonContents, &option, button);
+    const int margins = button->width() - contents.width();
+    return margins + button->fontMetrics().tightBoundingRect(button->text()).right() + 1;
+}
+
 namespace {
 
 constexpr TColor WindowFontColor = 0x800000;        // navy
@@ -42,6 +62,9 @@ constexpr TColor PrintBtnColor = 0xFF0000;          // blue
 constexpr TColor EraseBtnColor = 0x0000FF;          // red
 constexpr TColor SetupBtnColor = 0x808080;          // grey
 
+// The board's focus mark lies around the frame that FormPaint draws 2 pixels around it.
+constexpr int BoardFocusMarkMargin = 5;
+
 const QString Label1Caption = QStringLiteral("spel --> printer pagina");
 
 QString Q(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
@@ -53,10 +76,12 @@ void SetTextColor(QWidget* widget, QPalette::ColorRole role, TColor color)
     widget->setPalette(pal);
 }
 
-// A flat push button that, like the speed buttons of old, never takes the keyboard focus.
-QPushButton* FlatButton(QWidget* parent, const QString& caption, int fontHeight, bool bold, TColor color)
+// A flat push button that, like the speed buttons of old, never takes Qt's keyboard focus
+// (the window's own focus reaches it, and it draws the mark).
+TFocusMarked<QPushButton>* FlatButton(QWidget* parent, const QString& caption, int fontHeight, bool bold,
+                                      TColor color)
 {
-    auto* button = new QPushButton(caption, parent);
+    auto* button = new TFocusMarked<QPushButton>(caption, parent);
     button->setFlat(true);
     button->setFocusPolicy(Qt::NoFocus);
     button->setFont(FontOfHeight(ProgramFontFamily, fontHeight, bold));
@@ -64,7 +89,17 @@ QPushButton* FlatButton(QWidget* parent, const QString& caption, int fontHeight,
     return button;
 }
 
+// A control whose caption would be cut at its width from the cell size grows to the right as
+// far as it needs, within the window.
+void WidenToCaption(QAbstractButton* button, int clientWidth)
+{
+    const int needed = RequiredCaptionWidth(button);
+    if (needed > button->width())
+        button->resize(std::min(needed, clientWidth - button->x()), button->height());
+}
+
 }  // namespace
+
 
 TForm1::TForm1(int cellSize, std::string commandLineFile, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
@@ -75,10 +110,12 @@ TForm1::TForm1(int cellSize, std::string commandLineFile, QWidget* parent)
       cellSize_(cellSize),
       commandLineFile_(std::move(commandLineFile))
 {
-    // Step 1: the cell size from the screen width.
+    // Step 1: the cell size from the screen width, smaller where that window would not fit
+    // the screen's free area.
     if (cellSize_ == 0) {
         const QScreen* screen = QGuiApplication::primaryScreen();
-        cellSize_ = CellSizeForScreenWidth(screen ? screen->geometry().width() : 1024);
+        const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+        cellSize_ = CellSizeForScreen(screen ? screen->geometry().width() : 1024, area.width(), area.height());
     }
     FormCreate();
     qApp->installEventFilter(this);
@@ -121,7 +158,9 @@ void TForm1::FormCreate()
     pal.setColor(QPalette::WindowText, ToQColor(WindowFontColor));
     setPalette(pal);
 
-    // Step 2: the board view with its three pictures; the window font's face.
+    // Step 2: the board view with its three pictures; the window font's face. (Its table for
+    // assistive technology is known before anything asks for the view's interface.)
+    InstallBoardAccessibility();
     PaintBox1 = new TBoardView(c, this);
     PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
     connect(PaintBox1, &TBoardView::FirstPaint, this, &TForm1::FirstPaint, Qt::DirectConnection);
@@ -247,16 +286,18 @@ void TForm1::FormCreate()
     connect(wexmoorlabel, &TLinkLabel::Click, this, &TForm1::wexmoorlabelClick);
 
     // Steps 14 to 17: the print controls right of the slot buttons and beside the status line.
-    optionsbox = new QCheckBox(QStringLiteral("opties afdrukken"), this);
+    optionsbox = new TFocusMarked<QCheckBox>(QStringLiteral("opties afdrukken"), this);
     optionsbox->setObjectName(QStringLiteral("optionsbox"));
     optionsbox->setToolTip(QStringLiteral("print de opties"));
     optionsbox->setFocusPolicy(Qt::ClickFocus);  // not a tab stop
     optionsbox->setFont(FontOfHeight(ProgramFontFamily, l.Fonts.OptionsBox));
     optionsbox->setGeometry(ToQRect(l.OptionsBox));
+    WidenToCaption(optionsbox, l.ClientWidth);
 
     printbtn = FlatButton(this, QStringLiteral("druk af"), l.Fonts.PrintBtn, true, PrintBtnColor);
     printbtn->setObjectName(QStringLiteral("printbtn"));
     printbtn->setGeometry(ToQRect(l.PrintBtn));
+    WidenToCaption(printbtn, l.ClientWidth);
     connect(printbtn, &QPushButton::clicked, this, [this] {
         pagePrinter.printbtnClick(game_.Status(), printSlots, WexArrayBtn3->GetBtnStatus(0) == stDown,
                                   WexArrayBtn3->GetBtnStatus(1) == stDown, optionsbox->isChecked(), this);
@@ -265,6 +306,7 @@ void TForm1::FormCreate()
     erasebtn = FlatButton(this, QStringLiteral("wissen"), l.Fonts.PrintBtn, true, EraseBtnColor);
     erasebtn->setObjectName(QStringLiteral("erasebtn"));
     erasebtn->setGeometry(ToQRect(l.EraseBtn));
+    WidenToCaption(erasebtn, l.ClientWidth);
     connect(erasebtn, &QPushButton::clicked, this, [this] {
         erasebtnClick(printSlots, game_.Status(), [this](int n) { WexArrayBtn3->ReleaseBtn(n); });
     });
@@ -272,6 +314,7 @@ void TForm1::FormCreate()
     setupbtn = FlatButton(this, QStringLiteral("printer setup"), l.Fonts.SetupBtn, false, SetupBtnColor);
     setupbtn->setObjectName(QStringLiteral("setupbtn"));
     setupbtn->setGeometry(ToQRect(l.SetupBtn));
+    WidenToCaption(setupbtn, l.ClientWidth);
     connect(setupbtn, &QPushButton::clicked, this, [this] { pagePrinter.setupbtnClick(this); });
 
     // The timer: off, 333 ms; its ticks carry out the game's pending job.
@@ -283,6 +326,25 @@ void TForm1::FormCreate()
     newPuzzle = new TNewPuzzle(
         this, [this] { return OpenSettings(); },
         [this](const TSolverDigits& givens, TLevel level) { game_.TakeOverNewPuzzle(givens, level); });
+    // What assistive technology reads: the captions on one line, the hover texts.
+    for (int n = 0; n < CommandBtnCount; ++n) {
+        WexArrayBtn1->SetBtnName(n, Q(CommandCaptions[n]).replace(QLatin1Char('/'), QLatin1Char(' ')));
+        WexArrayBtn1->SetBtnDescription(n, Q(CommandHoverText(n)));
+    }
+    for (int n = 0; n < AidBtnCount; ++n) {
+        WexArrayBtn2->SetBtnName(n, Q(AidCaptions[n]));
+        WexArrayBtn2->SetBtnDescription(n, Q(AidHoverTexts[n]));
+    }
+    for (int n = 0; n < SlotBtnCount; ++n) {
+        WexArrayBtn3->SetBtnName(n, n == 0 ? QStringLiteral("printvak boven") : QStringLiteral("printvak onder"));
+        WexArrayBtn3->SetBtnDescription(n, WexArrayBtn3->toolTip());
+    }
+    WexArrayBtn1->setAccessibleName(QStringLiteral("opdrachten"));
+    WexArrayBtn2->setAccessibleName(QStringLiteral("hulpmiddelen"));
+    WexArrayBtn3->setAccessibleName(QStringLiteral("printvakken"));
+    PaintBox1->setAccessibleName(QStringLiteral("bord"));
+    StaticText1->setAccessibleDescription(QStringLiteral("statusregel"));
+    wexmoorlabel->setAccessibleDescription(QStringLiteral("naar Wexmoor website"));
 
     // Step 18: both print slots empty, the game idle, the aid column hidden, the welcome.
     printSlots = {};
@@ -352,6 +414,10 @@ void TForm1::paintEvent(QPaintEvent*)
     }
     QPainter painter(this);
     PaintBoardFrame(painter, PaintBox1->geometry(), cellSize_);
+    if (focusShown_ && keyFocus_.stop == fsBoard) {
+        const int m = BoardFocusMarkMargin;
+        DrawFocusRing(painter, PaintBox1->geometry().adjusted(-m, -m, m, m));
+    }
 }
 
 // Every key press meant for this window or one of its controls comes here first. A key the
@@ -374,6 +440,8 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
 bool TForm1::FormKey(QKeyEvent* event)
 {
     if (FormShortcut(event))
+        return true;
+    if (FocusKey(event))
         return true;
     int key = VirtualKeyOf(event->key());
     game_.FormKeyDown(key);
@@ -434,6 +502,229 @@ bool TForm1::FormShortcut(QKeyEvent* event)
         break;
     }
     return true;
+}
+
+// --- the keyboard focus ----------------------------------------------------------------------
+
+bool TForm1::FocusKey(QKeyEvent* event)
+{
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    switch (event->key()) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        if (modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+            return false;
+        focusShown_ = true;
+        MoveKeyFocus(event->key() == Qt::Key_Tab && !(modifiers & Qt::ShiftModifier));
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        if (keyFocus_.stop == fsBoard || modifiers != Qt::NoModifier)
+            return false;
+        if (!event->isAutoRepeat())  // a held key acts once, as the shortcuts do
+            ActivateKeyFocus();
+        return true;
+    case Qt::Key_Escape:
+        SetKeyFocus({});
+        return false;
+    default:
+        return false;
+    }
+}
+
+std::vector<TForm1::TKeyFocus> TForm1::FocusOrder() const
+{
+    std::vector<TKeyFocus> order;
+    const auto buttons = [&](TFocusStop stop, const TWexArrayBtn* array) {
+        if (array->isHidden())
+            return;
+        for (int n = 0; n < array->Rows() * array->Columns(); ++n)
+            if (array->GetBtnStatus(n) != stHidden)
+                order.push_back({stop, n});
+    };
+    buttons(fsCommand, WexArrayBtn1);
+    buttons(fsAid, WexArrayBtn2);
+    buttons(fsSlot, WexArrayBtn3);
+    const std::pair<TFocusStop, const QWidget*> controls[] = {
+        {fsOptions, optionsbox}, {fsPrint, printbtn}, {fsErase, erasebtn}, {fsSetup, setupbtn}, {fsLink, wexmoorlabel}};
+    for (const auto& [stop, widget] : controls)
+        if (!widget->isHidden() && widget->isEnabled())
+            order.push_back({stop, 0});
+    order.push_back({fsBoard, 0});
+    return order;
+}
+
+void TForm1::MoveKeyFocus(bool forward)
+{
+    const std::vector<TKeyFocus> order = FocusOrder();
+    const auto here = std::find(order.begin(), order.end(), keyFocus_);
+    const int count = int(order.size());
+    int index = here == order.end() ? count - 1 : int(here - order.begin());
+    index = (index + (forward ? 1 : count - 1)) % count;
+    SetKeyFocus(order[index]);
+}
+
+// The mark moves, the status line shows the new stop's hover text as under the pointer, and
+// assistive technology hears of the new focus.
+void TForm1::SetKeyFocus(TKeyFocus focus)
+{
+    const bool changed = !(focus == keyFocus_);
+    MarkKeyFocus(keyFocus_, false);
+    keyFocus_ = focus;
+    MarkKeyFocus(keyFocus_, true);
+    if (!changed)
+        return;
+    game_.Status().ShowStatus(scRestore, "");
+    if (focus.stop == fsCommand)
+        game_.Status().ShowStatus(scHover, CommandHoverText(focus.btn));
+    else if (focus.stop == fsAid)
+        game_.Status().ShowStatus(scHover, AidHoverTexts[focus.btn]);
+    else if (focus.stop == fsLink)
+        game_.Status().ShowStatus(scHover, "naar Wexmoor website");
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleInterface* target = nullptr;
+    switch (focus.stop) {
+    case fsBoard:
+        if (game_.CursorX() != 0) {
+            AnnounceCell(game_.CursorX(), game_.CursorY(), true);
+            return;
+        }
+        target = QAccessible::queryAccessibleInterface(PaintBox1);
+        break;
+    case fsCommand:
+        target = TWexArrayBtnAccessible::ButtonOf(WexArrayBtn1, focus.btn);
+        break;
+    case fsAid:
+        target = TWexArrayBtnAccessible::ButtonOf(WexArrayBtn2, focus.btn);
+        break;
+    case fsSlot:
+        target = TWexArrayBtnAccessible::ButtonOf(WexArrayBtn3, focus.btn);
+        break;
+    case fsOptions:
+        target = QAccessible::queryAccessibleInterface(optionsbox);
+        break;
+    case fsPrint:
+        target = QAccessible::queryAccessibleInterface(printbtn);
+        break;
+    case fsErase:
+        target = QAccessible::queryAccessibleInterface(erasebtn);
+        break;
+    case fsSetup:
+        target = QAccessible::queryAccessibleInterface(setupbtn);
+        break;
+    case fsLink:
+        target = QAccessible::queryAccessibleInterface(wexmoorlabel);
+        break;
+    }
+    if (target) {
+        QAccessibleEvent event(target, QAccessible::Focus);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+void TForm1::MarkKeyFocus(TKeyFocus focus, bool on)
+{
+    switch (focus.stop) {
+    case fsBoard:
+        update(PaintBox1->geometry().adjusted(-BoardFocusMarkMargin, -BoardFocusMarkMargin, BoardFocusMarkMargin,
+                                              BoardFocusMarkMargin));
+        break;
+    case fsCommand:
+        WexArrayBtn1->SetFocusBtn(on ? focus.btn : TWexArrayBtn::NoBtn);
+        break;
+    case fsAid:
+        WexArrayBtn2->SetFocusBtn(on ? focus.btn : TWexArrayBtn::NoBtn);
+        break;
+    case fsSlot:
+        WexArrayBtn3->SetFocusBtn(on ? focus.btn : TWexArrayBtn::NoBtn);
+        break;
+    case fsOptions:
+        optionsbox->SetFocusMark(on);
+        break;
+    case fsPrint:
+        printbtn->SetFocusMark(on);
+        break;
+    case fsErase:
+        erasebtn->SetFocusMark(on);
+        break;
+    case fsSetup:
+        setupbtn->SetFocusMark(on);
+        break;
+    case fsLink:
+        wexmoorlabel->SetFocusMark(on);
+        break;
+    }
+}
+
+// As a click: the arrays' buttons through ClickBtn, like the shortcuts.
+void TForm1::ActivateKeyFocus()
+{
+    switch (keyFocus_.stop) {
+    case fsBoard:
+        break;
+    case fsCommand:
+        WexArrayBtn1->ClickBtn(keyFocus_.btn);
+        break;
+    case fsAid:
+        WexArrayBtn2->ClickBtn(keyFocus_.btn);
+        break;
+    case fsSlot:
+        WexArrayBtn3->ClickBtn(keyFocus_.btn);
+        break;
+    case fsOptions:
+        optionsbox->click();
+        break;
+    case fsPrint:
+        printbtn->click();
+        break;
+    case fsErase:
+        erasebtn->click();
+        break;
+    case fsSetup:
+        setupbtn->click();
+        break;
+    case fsLink:
+        wexmoorlabelClick();
+        break;
+    }
+}
+
+// --- assistive technology ---------------------------------------------------------------------
+
+QString TForm1::CellAccessibleName(int x, int y) const
+{
+    const TCell cell = game_.Board()(x, y);
+    QString name = QStringLiteral("rij %1 kolom %2: ").arg(y).arg(x);
+    if (cell.digit != 0) {
+        static const char* const kinds[] = {"gegeven", "ingevuld", "uw cijfer"};
+        return name + QStringLiteral("%1, %2").arg(cell.digit).arg(QLatin1String(kinds[cell.kind]));
+    }
+    name += QStringLiteral("leeg");
+    if (game_.CandidatesShown()) {
+        name += QStringLiteral(", keuzes");
+        const TDigitSet set = game_.Sets().Candidates[x][y];
+        for (int d = 1; d <= 9; ++d)
+            if (set & (1 << d))
+                name += QLatin1Char(' ') + QString::number(d);
+    }
+    return name;
+}
+
+void TForm1::AnnounceCell(int x, int y, bool focus)
+{
+    if (!QAccessible::isActive())
+        return;
+    if (QAccessibleInterface* cell = BoardCellAccessible(PaintBox1, x, y)) {
+        QAccessibleEvent event(cell, focus ? QAccessible::Focus : QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+void TForm1::UpdateClipboardDescription()
+{
+    WexArrayBtn1->SetBtnDescription(cbClipboard, Q(CommandHoverText(cbClipboard)));
 }
 
 // --- captions and hover texts -----------------------------------------------------------------
@@ -557,7 +848,12 @@ void TForm1::wexmoorlabelClick()
 void TForm1::SetStatusLine(const std::string& text, TColor color)
 {
     SetTextColor(StaticText1, QPalette::WindowText, color);
-    StaticText1->setText(QString::fromStdString(text));
+    // A new text is announced to assistive technology by the label itself (a name change),
+    // once: the same text shown again is no news.
+    const QString shown = QString::fromStdString(text);
+    if (shown != StaticText1->text())
+        StaticText1->setText(shown);
+    ShowStatusExplanation();
     // Not from inside another paint of this window (captions report hover texts as they are
     // drawn, the board's first paint may open a file): a nested repaint begins a second paint
     // on the window's backing store, which at a device pixel ratio other than 1 replaces the
@@ -577,18 +873,75 @@ bool TForm1::PaintInProgress() const
                        [](const QWidget* w) { return w->testAttribute(Qt::WA_WState_InPaintEvent); });
 }
 
-void TForm1::DrawDigit(int x, int y, int digit, TCellKind kind) { PaintBox1->DrawDigit(x, y, digit, kind); }
-void TForm1::BlankCell(int x, int y) { PaintBox1->BlankCell(x, y); }
-void TForm1::DrawCandidates(int x, int y, TDigitSet candidates) { PaintBox1->DrawCandidates(x, y, candidates); }
-void TForm1::DrawCursorFrame(int x, int y) { PaintBox1->DrawCursorFrame(x, y); }
+void TForm1::SetStatusExplanation(const std::string& shownText, const std::string& explanation)
+{
+    explainedText_ = shownText;
+    explanation_ = explanation;
+    ShowStatusExplanation();
+}
+
+// A long chain's explanation does not fit on the line; its tooltip wraps it into a paragraph.
+void TForm1::ShowStatusExplanation()
+{
+    const bool explained = !explanation_.empty() && StaticText1->text() == QString::fromStdString(explainedText_);
+    StaticText1->setToolTip(explained ? Qt::convertFromPlainText(QString::fromStdString(explanation_))
+                                      : QString());
+}
+
+// Each drawing of a cell also tells assistive technology that the cell's name changed, and
+// the cursor frame, while the board has the keyboard focus, that the focus went there.
+void TForm1::DrawDigit(int x, int y, int digit, TCellKind kind)
+{
+    PaintBox1->DrawDigit(x, y, digit, kind);
+    UpdateClipboardDescription();
+    AnnounceCell(x, y);
+}
+void TForm1::BlankCell(int x, int y)
+{
+    PaintBox1->BlankCell(x, y);
+    UpdateClipboardDescription();
+    AnnounceCell(x, y);
+}
+void TForm1::DrawCandidates(int x, int y, TDigitSet candidates)
+{
+    PaintBox1->DrawCandidates(x, y, candidates);
+    AnnounceCell(x, y);
+}
+void TForm1::DrawCursorFrame(int x, int y)
+{
+    PaintBox1->DrawCursorFrame(x, y);
+    if (keyFocus_.stop == fsBoard)
+        AnnounceCell(x, y, true);
+}
 void TForm1::RestoreCellRing(int x, int y) { PaintBox1->RestoreCellRing(x, y); }
-void TForm1::RedrawBoard() { PaintBox1->RedrawBoard(); }
+void TForm1::RedrawBoard()
+{
+    PaintBox1->RedrawBoard();
+    UpdateClipboardDescription();
+}
+void TForm1::MarkCell(int x, int y, TMark mark) { PaintBox1->MarkCell(x, y, mark); }
+void TForm1::MarkCandidate(int x, int y, int digit, TMark mark) { PaintBox1->MarkCandidate(x, y, digit, mark); }
 
 void TForm1::ShowBtn(TButtonBar bar, int n) { (bar == bbCommandBar ? WexArrayBtn1 : WexArrayBtn2)->ShowBtn(n); }
-void TForm1::HideBtn(TButtonBar bar, int n) { (bar == bbCommandBar ? WexArrayBtn1 : WexArrayBtn2)->HideBtn(n); }
+// A hidden button that held the keyboard focus gives it back to the board.
+void TForm1::HideBtn(TButtonBar bar, int n)
+{
+    (bar == bbCommandBar ? WexArrayBtn1 : WexArrayBtn2)->HideBtn(n);
+    if (keyFocus_ == TKeyFocus{bar == bbCommandBar ? fsCommand : fsAid, n})
+        SetKeyFocus({});
+}
 void TForm1::ReleaseBtn(TButtonBar bar, int n)
 {
     (bar == bbCommandBar ? WexArrayBtn1 : WexArrayBtn2)->ReleaseBtn(n);
+}
+
+void TForm1::PressBtn(TButtonBar bar, int n)
+{
+    TWexArrayBtn* array = bar == bbCommandBar ? WexArrayBtn1 : WexArrayBtn2;
+    if (array->GetBtnStatus(n) != stFlat)
+        return;
+    array->SetBtnStatus(n, stDown);
+    array->RedrawButtons();
 }
 
 void TForm1::StartTimer() { Timer1->start(); }

@@ -8,7 +8,15 @@
 // through ComputeMainLayout; the window never lays itself out again and cannot be resized.
 // Keys reach the game before any control: an application-wide event filter hands every key
 // press meant for this window to FormKeyDown and FormKeyPress first.
+//
+// The keyboard focus is the window's own, not Qt's: Tab and Shift+Tab move it from the board
+// through the command bar, the aid column, the print slots, the print controls and the website
+// link and back to the board, skipping hidden buttons. The control that holds it draws a focus
+// mark; Enter or Space there does what a click does, and Esc brings it back to the board.
+// Every other key goes to the game as before.
 
+#include <QCheckBox>
+#include <QPushButton>
 #include <QWidget>
 
 #include <functional>
@@ -16,6 +24,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "controls/wexArrayBtn.h"
 #include "core/Game.h"
@@ -23,11 +32,10 @@
 #include "core/MainLayout.h"
 #include "print/PagePrinter.h"
 #include "print/PrintSlots.h"
+#include "ui/FocusMark.h"
 
-class QCheckBox;
 class QKeyEvent;
 class QLabel;
-class QPushButton;
 class QTimer;
 class TBoardView;
 class TLinkLabel;
@@ -60,6 +68,11 @@ inline constexpr std::string_view AidHoverTexts[AidBtnCount] = {
     "keuzes tonen", "aanwijzingen tonen", "aanwijzing invullen", "alle aanwijzingen invullen",
     "opties verkleinen", "laatste cijfer wissen"};
 
+class QAbstractButton;
+// The width a push button or check box needs to show its whole caption; the window widens a
+// print control to it where the cell size leaves it too narrow.
+int RequiredCaptionWidth(QAbstractButton* button);
+
 class TForm1 : public QWidget, public THost {
     Q_OBJECT
 public:
@@ -81,6 +94,19 @@ public:
     // The hover text of command button n at this moment (for "klembord" it depends on the board).
     std::string CommandHoverText(int n) const;
 
+    // The stops of the keyboard focus, in Tab order after the board.
+    enum TFocusStop { fsBoard, fsCommand, fsAid, fsSlot, fsOptions, fsPrint, fsErase, fsSetup, fsLink };
+    struct TKeyFocus {
+        TFocusStop stop = fsBoard;
+        int btn = 0;  // the button of fsCommand, fsAid and fsSlot
+        bool operator==(const TKeyFocus&) const = default;
+    };
+    TKeyFocus KeyFocus() const { return keyFocus_; }
+
+    // What a screen reader reads of cell (x, y): "rij 3 kolom 4: 5, gegeven", or "leeg" with
+    // the candidates while they are shown.
+    QString CellAccessibleName(int x, int y) const;
+
     // THost
     void SetStatusLine(const std::string& text, TColor color) override;
     void DrawDigit(int x, int y, int digit, TCellKind kind) override;
@@ -89,9 +115,14 @@ public:
     void DrawCursorFrame(int x, int y) override;
     void RestoreCellRing(int x, int y) override;
     void RedrawBoard() override;
+    void MarkCell(int x, int y, TMark mark) override;
+    void MarkCandidate(int x, int y, int digit, TMark mark) override;
+    // The explanation is the status line's tooltip while the line shows shownText.
+    void SetStatusExplanation(const std::string& shownText, const std::string& explanation) override;
     void ShowBtn(TButtonBar bar, int n) override;
     void HideBtn(TButtonBar bar, int n) override;
     void ReleaseBtn(TButtonBar bar, int n) override;
+    void PressBtn(TButtonBar bar, int n) override;
     void StartTimer() override;
     void StopTimer() override;
     void SetTimerInterval(int ms) override;
@@ -138,10 +169,10 @@ private:
     QLabel* Label1 = nullptr;
     QLabel* Image1 = nullptr;              // the logo
     TLinkLabel* wexmoorlabel = nullptr;    // the website link
-    QPushButton* printbtn = nullptr;
-    QPushButton* erasebtn = nullptr;
-    QCheckBox* optionsbox = nullptr;
-    QPushButton* setupbtn = nullptr;
+    TFocusMarked<QPushButton>* printbtn = nullptr;
+    TFocusMarked<QPushButton>* erasebtn = nullptr;
+    TFocusMarked<QCheckBox>* optionsbox = nullptr;
+    TFocusMarked<QPushButton>* setupbtn = nullptr;
     TinfoForm* infoForm = nullptr;         // the help window, created with this window
     TNewPuzzle* newPuzzle = nullptr;       // Ctrl+N
 
@@ -154,6 +185,18 @@ private:
     // is one of them.
     bool FormShortcut(QKeyEvent* event);
     void CentreOnScreen();
+    // Tab, Shift+Tab, and Enter or Space on a control: true if consumed. Esc brings the focus
+    // back to the board and is left to the game.
+    bool FocusKey(QKeyEvent* event);
+    // The visible stops in Tab order, the board last.
+    std::vector<TKeyFocus> FocusOrder() const;
+    void MoveKeyFocus(bool forward);
+    void SetKeyFocus(TKeyFocus focus);
+    void MarkKeyFocus(TKeyFocus focus, bool on);
+    void ActivateKeyFocus();
+    // Assistive technology: the cell changed, or has the focus.
+    void AnnounceCell(int x, int y, bool focus = false);
+    void UpdateClipboardDescription();
     // True while this window or one of its widgets is inside its paint event.
     bool PaintInProgress() const;
 
@@ -169,6 +212,11 @@ private:
     std::string commandLineFile_;
     TMainLayout layout_{};
     TGame game_{*this};
+    std::string explainedText_;  // see SetStatusExplanation
+    std::string explanation_;
+    void ShowStatusExplanation();
     bool frameCentred_ = false;
+    TKeyFocus keyFocus_{};
+    bool focusShown_ = false;  // the board shows its mark once Tab has been used
     qreal logoRatio_ = 1;  // the device pixel ratio the logo was drawn at  // centred again once the window manager's frame was known
 };

@@ -347,9 +347,44 @@ void TinfoForm::page1BtnClick()
     GoToFirstPage();
 }
 
+void TinfoForm::GoToLastPage()
+{
+    ClearHelpBox();
+    helpPage_ = helpPageCount_;
+    ShowPageNumber();
+    RenderHelpPage();
+}
+
+void TinfoForm::NextLinkRow(bool forward)
+{
+    for (int step = 1; step <= HelpBodyRows; ++step) {
+        const int row = (hoverRow_ + (forward ? step : HelpBodyRows + 1 - step)) % (HelpBodyRows + 1);
+        if (row == 0 || render_.HelpLinks[row] == 0)
+            continue;
+        if (hoverRow_ != 0)
+            HighlightRow(hoverRow_, false);
+        HighlightRow(row, true);
+        hoverRow_ = row;
+        return;
+    }
+}
+
 void TinfoForm::FormKeyDown(int qtKey)
 {
     switch (qtKey) {
+    case Qt::Key_Tab:
+        NextLinkRow(true);
+        break;
+    case Qt::Key_Backtab:
+        NextLinkRow(false);
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        helpboxMouseDown();
+        break;
+    case Qt::Key_End:
+        GoToLastPage();
+        break;
     case Qt::Key_PageUp:
         TurnPage(2);
         break;
@@ -372,7 +407,8 @@ void TinfoForm::FormKeyPress(int ch)
 
 void TinfoForm::keyPressEvent(QKeyEvent* event)
 {
-    FormKeyDown(event->key());
+    const bool shiftTab = event->key() == Qt::Key_Tab && (event->modifiers() & Qt::ShiftModifier);
+    FormKeyDown(shiftTab ? int(Qt::Key_Backtab) : event->key());
     if (event->key() == Qt::Key_Escape)
         FormKeyPress(27);
     event->accept();

@@ -4,7 +4,8 @@
 // a page goes to the subtitle, the 24 body rows are drawn in the help box; pages turn by a
 // click on the page number (left forward, right back, held: again every 500 ms), by Page Up,
 // Page Down and Home and by the button "1"; rows that link to a page light up under the
-// mouse and lead there when clicked; Esc closes the window.
+// mouse and lead there when clicked; Esc closes the window. By keyboard, Tab and Shift+Tab
+// light the page's link rows in turn, Enter follows the lit one, and End shows the last page.
 
 #include <QDialog>
 #include <QFont>
@@ -100,7 +101,10 @@ public:
     void ClearHelpBox();
     void TurnPage(int direction);  // 0 repeat the last direction, 1 forward, 2 back
     void GoToFirstPage();
+    void GoToLastPage();
     void HighlightRow(int row, bool on);
+    // Lights the next (forward) or previous link row of the page after HoverRow, round.
+    void NextLinkRow(bool forward);
 
     int HelpPage() const { return helpPage_; }
     int HelpPageCount() const { return helpPageCount_; }
@@ -116,6 +120,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    bool focusNextPrevChild(bool) override { return false; }  // Tab is for the link rows
     bool eventFilter(QObject* watched, QEvent* event) override;
     void done(int result) override;
 

@@ -117,6 +117,33 @@ TEST(MainLayout, ScaleTruncCutsTowardZero)
     EXPECT_EQ(ScaleTrunc(36, 80), 28);    // 28.8: never rounded up
 }
 
+// Where the window of the width rule fits the free area with room for a frame, that rule
+// stands; otherwise the largest cell size whose window fits (e.g. 1920 x 1080 at 150 %:
+// 1280 x 720 logical pixels).
+TEST(MainLayout, CellSizeFitsTheScreensFreeArea)
+{
+    const struct {
+        int screenWidth, freeWidth, freeHeight, expected;
+    } cases[] = {
+        {800, 800, 600, 40},    {1024, 1024, 768, 50}, {1280, 1280, 1024, 60}, {1920, 1920, 1040, 60},
+        {1280, 1280, 720, 56},  // 1920 x 1080 at 150 %
+        {1366, 1366, 736, 58},  // a laptop with a panel
+        {853, 853, 533, 40},    // 2560 x 1600 at 300 %: 485 + 48 just fits
+        {853, 853, 532, 39},
+        {1280, 900, 1024, 58},  // a narrow free area
+        {400, 400, 300, MinCellSize},
+    };
+    for (const auto& e : cases) {
+        const int c = CellSizeForScreen(e.screenWidth, e.freeWidth, e.freeHeight);
+        EXPECT_EQ(c, e.expected) << e.freeWidth << " x " << e.freeHeight;
+        const TMainLayout l = ComputeMainLayout(c, {});
+        if (c > MinCellSize) {
+            EXPECT_LE(l.ClientWidth + FrameRoomWidth, e.freeWidth);
+            EXPECT_LE(l.ClientHeight + FrameRoomHeight, e.freeHeight);
+        }
+    }
+}
+
 TEST(MainLayout, CellGeometry)
 {
     EXPECT_EQ(CellRect(50, 1, 1), (TRect{1, 1, 50, 50}));

@@ -3,6 +3,7 @@
 # wayland_test.sh PROGRAM: the real program on a headless Wayland compositor (weston), at scale
 # 1, at QT_SCALE_FACTOR=2 and on an output of scale 2. Input cannot be sent there; the program
 # must still run after a few seconds and end at once on SIGTERM, by that signal, not a crash.
+# At scale 1 the protocol log shows the window's app id, the name of the menu entry.
 set -euo pipefail
 binary=$1
 command -v weston >/dev/null || { echo "FAIL: weston is not installed" >&2; exit 1; }
@@ -39,7 +40,9 @@ run_case() {
     done
     [ -S "$XDG_RUNTIME_DIR/$socket" ] || fail "$name: no Wayland socket"
 
-    WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=wayland QT_SCALE_FACTOR=$qt_scale \
+    local debug=""
+    [ "$name" = scale1 ] && debug=client
+    WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=wayland QT_SCALE_FACTOR=$qt_scale WAYLAND_DEBUG=$debug \
         "$binary" >"$work/stdout" 2>"$work/stderr" &
     app=$!
     sleep 3
@@ -53,6 +56,10 @@ run_case() {
     wait "$app" || status=$?
     app=""
     [ "$status" -eq 143 ] || fail "$name: ended with status $status, not by SIGTERM (143)"
+    if [ -n "$debug" ] && ! grep -q 'set_app_id("nl.wexmoor.zifferon")' "$work/stderr"; then
+        echo "FAIL: $name: the app id is not nl.wexmoor.zifferon: $(grep -o 'set_app_id([^)]*)' "$work/stderr")" >&2
+        exit 1
+    fi
 
     kill "$compositor"
     wait "$compositor" 2>/dev/null || true

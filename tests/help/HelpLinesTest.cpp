@@ -43,17 +43,26 @@ TEST(ProgramHelp, HasTitledPagesWithinTheRowLimit)
     }
 }
 
-TEST(ProgramHelp, TheContentsPageLinksToEveryOtherPageAndEveryLinkLandsOnAPage)
+// The contents page holds one row per subject; a subject of several pages links its next page
+// from its first, so every page is reached from the contents by following links.
+TEST(ProgramHelp, EveryPageIsReachedFromTheContentsAndEveryLinkLandsOnAPage)
 {
     const int pageCount = HelpPageCount(HelpLines.size());
     const auto links = LinksOfAllPages(pageCount);
 
-    std::set<int> fromContents;
-    for (int row = 1; row <= HelpBodyRows; ++row)
-        if (links[0][row] != 0)
-            fromContents.insert(links[0][row]);
+    std::set<int> reached{1};
+    std::vector<int> pending{1};
+    while (!pending.empty()) {
+        const int page = pending.back();
+        pending.pop_back();
+        for (int row = 1; row <= HelpBodyRows; ++row) {
+            const int target = links[page - 1][row];
+            if (target >= 1 && target <= pageCount && reached.insert(target).second)
+                pending.push_back(target);
+        }
+    }
     for (int page = 2; page <= pageCount; ++page)
-        EXPECT_TRUE(fromContents.count(page)) << "the contents do not lead to page " << page;
+        EXPECT_TRUE(reached.count(page)) << "no link leads from the contents to page " << page;
 
     for (int page = 1; page <= pageCount; ++page)
         for (int row = 1; row <= HelpBodyRows; ++row)

@@ -10,9 +10,11 @@
 #include <cstdio>
 #include <deque>
 #include <functional>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -66,16 +68,19 @@ public:
     {
         Log("DrawDigit(" + Cell(x, y) + "," + std::to_string(digit) + "," + KindName(kind) + ")");
         shown[x][y] = digit == 0 ? "" : std::to_string(digit) + ":" + KindName(kind);
+        ClearMarks(x, y);
     }
     void BlankCell(int x, int y) override
     {
         Log("BlankCell(" + Cell(x, y) + ")");
         shown[x][y].clear();
+        ClearMarks(x, y);
     }
     void DrawCandidates(int x, int y, TDigitSet candidates) override
     {
         Log("DrawCandidates(" + Cell(x, y) + "," + SetText(candidates) + ")");
         shown[x][y] = SetText(candidates);
+        ClearMarks(x, y);
     }
     void DrawCursorFrame(int x, int y) override
     {
@@ -87,7 +92,28 @@ public:
         Log("RestoreCellRing(" + Cell(x, y) + ")");
         frames.erase({x, y});
     }
-    void RedrawBoard() override { Log("RedrawBoard"); }
+    void RedrawBoard() override
+    {
+        Log("RedrawBoard");
+        cellMarks.clear();
+        candidateMarks.clear();
+    }
+    void MarkCell(int x, int y, TMark mark) override
+    {
+        Log("MarkCell(" + Cell(x, y) + "," + std::to_string(mark) + ")");
+        cellMarks[{x, y}] = mark;
+    }
+    void MarkCandidate(int x, int y, int digit, TMark mark) override
+    {
+        Log("MarkCandidate(" + Cell(x, y) + "," + std::to_string(digit) + "," + std::to_string(mark) + ")");
+        candidateMarks[{x, y, digit}] = mark;
+    }
+    void SetStatusExplanation(const std::string& shownText, const std::string& text) override
+    {
+        Log("SetStatusExplanation");
+        explainedText = shownText;
+        explanation = text;
+    }
 
     void ShowBtn(TButtonBar bar, int n) override
     {
@@ -105,6 +131,12 @@ public:
         Log("ReleaseBtn(" + Btn(bar, n) + ")");
         if (buttons[bar][n] == stDown)
             buttons[bar][n] = stFlat;
+    }
+    void PressBtn(TButtonBar bar, int n) override
+    {
+        Log("PressBtn(" + Btn(bar, n) + ")");
+        if (buttons[bar][n] == stFlat)
+            buttons[bar][n] = stDown;
     }
 
     void StartTimer() override
@@ -187,6 +219,18 @@ public:
     // Cells whose ring shows a cursor frame.
     std::set<std::pair<int, int>> frames;
     int helpShown = 0;
+    // The board marks standing now: whole cells by (x, y), candidates by (x, y, digit).
+    std::map<std::pair<int, int>, TMark> cellMarks;
+    std::map<std::tuple<int, int, int>, TMark> candidateMarks;
+    // The last SetStatusExplanation: the status text it belongs to and the explanation.
+    std::string explainedText, explanation;
+    int MarkCount(TMark mark) const
+    {
+        int n = 0;
+        for (const auto& entry : candidateMarks)
+            n += entry.second == mark;
+        return n;
+    }
     // Answers of the next dialogs: a path, or nullopt for a cancelled dialog.
     std::deque<std::optional<std::string>> openAnswers, saveAnswers;
     // Runs while a file dialog is open, as the timer's ticks do under a modal dialog.
@@ -200,6 +244,12 @@ public:
 
 protected:
     void Log(std::string entry) { log.push_back(std::move(entry)); }
+    void ClearMarks(int x, int y)
+    {
+        cellMarks.erase({x, y});
+        for (int d = 1; d <= 9; ++d)
+            candidateMarks.erase({x, y, d});
+    }
     void DialogOpen()
     {
         if (whileDialogOpen)

@@ -198,13 +198,19 @@ TEST_P(MainLayout, EveryElementStandsWhereTheCellSizeSays)
     EXPECT_EQ(slotBar.BtnShape(), bs3D);
     EXPECT_EQ(slotBar.BtnEdge(), 2);
 
-    EXPECT_EQ(Parts(form).optionsbox->geometry(), QRect(t.optLeft, t.slotsTop, t.optW, t.optH));
+    // The print controls stand where the cell size says, wider only where their caption needs it.
+    const auto place = [&](QAbstractButton* control, const QRect& published) {
+        const int width = std::max(published.width(), RequiredCaptionWidth(control));
+        EXPECT_EQ(control->geometry(), QRect(published.topLeft(), QSize(width, published.height())))
+            << control->text().toStdString();
+    };
+    place(Parts(form).optionsbox, QRect(t.optLeft, t.slotsTop, t.optW, t.optH));
     ExpectFontHeight(Parts(form).optionsbox->font(), t.optFont, "optionsbox");
-    EXPECT_EQ(Parts(form).printbtn->geometry(), QRect(t.optLeft, t.printTop, t.printW, t.printH));
+    place(Parts(form).printbtn, QRect(t.optLeft, t.printTop, t.printW, t.printH));
     ExpectFontHeight(Parts(form).printbtn->font(), t.printFont, "printbtn");
-    EXPECT_EQ(Parts(form).erasebtn->geometry(), QRect(t.optLeft, t.eraseTop, t.printW, t.printH));
+    place(Parts(form).erasebtn, QRect(t.optLeft, t.eraseTop, t.printW, t.printH));
     ExpectFontHeight(Parts(form).erasebtn->font(), t.printFont, "erasebtn");
-    EXPECT_EQ(Parts(form).setupbtn->geometry(), QRect(t.optLeft, t.setupTop, t.setupW, t.setupH));
+    place(Parts(form).setupbtn, QRect(t.optLeft, t.setupTop, t.setupW, t.setupH));
     ExpectFontHeight(Parts(form).setupbtn->font(), t.printFont, "setupbtn");
 
     // The right-hand column, measured from its fonts and the logo.

@@ -1,0 +1,132 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What a screen reader finds through Qt's accessibility: the button arrays as containers of
+// push buttons named by their captions, the board as a table of 81 named cells, and the
+// status line as a label. (Qt raises accessibility events only while a screen reader listens,
+// which Qt's offscreen platform never has: the announcements are checked over AT-SPI, in
+// tests/e2e/atspi_test.sh.)
+
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QLabel>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "support/Boards.h"
+#include "support/Form1Parts.h"
+#include "ui/BoardView.h"
+#include "support/GameTestAccess.h"
+#include "ui/Unit1.h"
+
+namespace {
+
+class Accessibility : public testing::Test {
+protected:
+    TForm1 form{50};
+    TGame& game = form.Game();
+
+    void SetUp() override
+    {
+        form.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    }
+    static QAccessibleInterface* Of(QObject* object) { return QAccessible::queryAccessibleInterface(object); }
+};
+
+std::vector<QString> ChildNames(QAccessibleInterface* iface)
+{
+    std::vector<QString> names;
+    for (int i = 0; i < iface->childCount(); ++i)
+        names.push_back(iface->child(i)->text(QAccessible::Name));
+    return names;
+}
+
+TEST_F(Accessibility, ButtonArraysArePushButtonsNamedByTheirCaptions)
+{
+    QAccessibleInterface* bar = Of(Parts(form).WexArrayBtn1);
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(ChildNames(bar), (std::vector<QString>{"openen", "bewaren", "klembord", "bord wissen", "opgave invoeren",
+                                                     "herstel opgave", "zoeken", "help info"}));
+    QAccessibleInterface* enter = bar->child(cbEnter);
+    EXPECT_EQ(enter->role(), QAccessible::PushButton);
+    EXPECT_EQ(enter->text(QAccessible::Description), QStringLiteral("cijfers van een nieuw spel plaatsen"));
+    EXPECT_EQ(enter->parent(), bar);
+    EXPECT_EQ(bar->indexOfChild(enter), cbEnter);
+    EXPECT_TRUE(bar->rect().contains(enter->rect().center()));
+    EXPECT_EQ(bar->childAt(enter->rect().center().x(), enter->rect().center().y()), enter);
+    EXPECT_EQ(bar->child(cbClipboard)->text(QAccessible::Description),
+              QStringLiteral("nieuwe puzzle van klembord plakken"));
+
+    // A hidden button is there, invisible; "zoeken" is pressed while down.
+    QAccessibleInterface* aids = Of(Parts(form).WexArrayBtn2);
+    ASSERT_EQ(aids->childCount(), AidBtnCount);
+    EXPECT_TRUE(aids->child(abCandidates)->state().invisible);
+    EXPECT_EQ(aids->childAt(aids->rect().center().x(), aids->rect().top() + 5), nullptr);
+    TGameTestAccess::Board(game) = BoardFromRows(EasyPuzzle);
+    form.RedrawBoard();
+    EXPECT_EQ(bar->child(cbClipboard)->text(QAccessible::Description), QStringLiteral("puzzle naar klembord kopiëren"));
+    EXPECT_FALSE(bar->child(cbSolve)->state().pressed);
+    QAccessibleActionInterface* action = bar->child(cbSolve)->actionInterface();
+    ASSERT_NE(action, nullptr);
+    action->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(game.GameState(), gsSolving);
+    EXPECT_TRUE(bar->child(cbSolve)->state().pressed);
+    EXPECT_FALSE(aids->child(abCandidates)->state().invisible);
+    EXPECT_EQ(ChildNames(aids), (std::vector<QString>{"keuzes tonen", "aanwijzingen", "invullen", "alle invullen",
+                                                      "reductie", "zet terug"}));
+    EXPECT_EQ(aids->child(0)->text(QAccessible::Name), QStringLiteral("keuzes tonen"));
+    EXPECT_EQ(aids->child(0)->text(QAccessible::Description), QStringLiteral("keuzes tonen"));
+
+    Parts(form).WexArrayBtn1->setEnabled(false);
+    EXPECT_TRUE(bar->child(0)->state().disabled);
+    Parts(form).WexArrayBtn1->setEnabled(true);
+
+    QAccessibleInterface* slotBar = Of(Parts(form).WexArrayBtn3);
+    EXPECT_EQ(ChildNames(slotBar), (std::vector<QString>{"printvak boven", "printvak onder"}));
+}
+
+TEST_F(Accessibility, TheBoardIsATableOf81NamedCells)
+{
+    QAccessibleInterface* board = Of(Parts(form).PaintBox1);
+    ASSERT_NE(board, nullptr);
+    EXPECT_EQ(board->role(), QAccessible::Table);
+    EXPECT_EQ(board->childCount(), 81);
+    QAccessibleTableInterface* table = board->tableInterface();
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->rowCount(), 9);
+    EXPECT_EQ(table->columnCount(), 9);
+
+    TGameTestAccess::Board(game) = BoardFromRows(EasyPuzzle);
+    Parts(form).WexArrayBtn1->ClickBtn(cbSolve);
+    QAccessibleInterface* given = table->cellAt(2, 3);  // row 3, column 4: empty in the puzzle
+    EXPECT_EQ(given->role(), QAccessible::Cell);
+    EXPECT_EQ(given->tableCellInterface()->rowIndex(), 2);
+    EXPECT_EQ(given->tableCellInterface()->columnIndex(), 3);
+    EXPECT_EQ(given->text(QAccessible::Name), QStringLiteral("rij 3 kolom 4: leeg"));
+    EXPECT_EQ(table->cellAt(0, 0)->text(QAccessible::Name), QStringLiteral("rij 1 kolom 1: 5, gegeven"));
+    EXPECT_EQ(board->child(9 * 2 + 1)->text(QAccessible::Name), QStringLiteral("rij 3 kolom 2: 9, gegeven"));
+
+    game.MoveCursor(4, 3);
+    QTest::keyClick(&form, Qt::Key_3);
+    EXPECT_EQ(given->text(QAccessible::Name), QStringLiteral("rij 3 kolom 4: 3, uw cijfer"));
+    EXPECT_TRUE(given->state().focused) << "the cursor cell of the board";
+
+    Parts(form).WexArrayBtn2->ClickBtn(abCandidates);
+    EXPECT_EQ(table->cellAt(0, 2)->text(QAccessible::Name), QStringLiteral("rij 1 kolom 3: leeg, keuzes 1 2 4"));
+    const QRect cell = table->cellAt(4, 5)->rect();
+    EXPECT_EQ(board->childAt(cell.center().x(), cell.center().y()), table->cellAt(4, 5));
+}
+
+TEST_F(Accessibility, TheStatusLineIsALabelReadAsItsText)
+{
+    QAccessibleInterface* status = Of(Parts(form).StaticText1);
+    EXPECT_EQ(status->role(), QAccessible::StaticText);
+    EXPECT_EQ(status->text(QAccessible::Name), QStringLiteral("welkom bij de Zifferon"));
+    EXPECT_EQ(status->text(QAccessible::Description), QStringLiteral("statusregel"));
+    game.Status().ShowStatus(scError, "5 komt al voor in rij 3");
+    EXPECT_EQ(status->text(QAccessible::Name), QStringLiteral("5 komt al voor in rij 3"));
+}
+
+}  // namespace
