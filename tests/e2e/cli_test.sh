@@ -69,6 +69,13 @@ cmp -s "$E2E_WORK/out" "$E2E_WORK/first" || e2e_fail "the same seed gave other p
 run_without_window --genereer makkelijk
 [ "$status" -eq 0 ] && grep -qE '^[1-9.]{81}$' "$E2E_WORK/out" && [ "$(wc -l <"$E2E_WORK/out")" -eq 1 ] ||
     e2e_fail "--genereer without --aantal: $(cat "$E2E_WORK/out")"
+# Each level's puzzles, rated by --beoordeel, come back at that level.
+for level in makkelijk gemiddeld moeilijk "zeer moeilijk" extreem; do
+    "$binary" --genereer "$level" --aantal 3 --zaad 7 >"$E2E_WORK/made" || e2e_fail "--genereer $level failed"
+    "$binary" --beoordeel <"$E2E_WORK/made" >"$E2E_WORK/rated" || e2e_fail "--beoordeel refused the $level puzzles"
+    [ "$(cut -f2 "$E2E_WORK/rated" | grep -cx "$level")" -eq 3 ] ||
+        e2e_fail "--beoordeel rated the $level puzzles otherwise: $(cat "$E2E_WORK/rated")"
+done
 check_usage_error 'onbekend niveau "lastig"' --genereer lastig
 check_usage_error 'ongeldig aantal "0"' --genereer makkelijk --aantal 0
 echo "ok: --genereer"

@@ -96,6 +96,38 @@ TEST(CommandLine, HelpIsDutchAndNamesEveryOption)
     EXPECT_LE(longest, 79u) << "a line of the usage text does not fit a terminal";
 }
 
+TEST(CommandLine, TheLadderModesTakeAtMostOneFileAndNotTogether)
+{
+    struct TLadderCase {
+        std::vector<std::string> arguments;
+        TCommandLineAction action;
+        std::string fileOrError;  // caSteps: the file; caError: the line printed
+    } cases[] = {
+        {{"--stappen"}, caSteps, ""},
+        {{"--stappen", "p.sdk"}, caSteps, "p.sdk"},
+        {{"p.sdk", "--stappen"}, caSteps, "p.sdk"},
+        {{"--stappen", "--", "-p.sdk"}, caSteps, "-p.sdk"},
+        {{"--beoordeel"}, caRate, ""},
+        {{"--beoordeel", "p.sdk"}, caError,
+         "zifferon: --beoordeel leest de puzzels van de standaardinvoer, niet uit een bestand; zie zifferon --help\n"},
+        {{"--stappen", "--beoordeel"}, caError, "zifferon: --stappen en --beoordeel gaan niet samen; zie zifferon --help\n"},
+        {{"--stappen", "a.sdk", "b.sdk"}, caError,
+         "zifferon: meer dan één bestand; geef er hoogstens één; zie zifferon --help\n"},
+    };
+    for (const TLadderCase& c : cases) {
+        std::string shown;
+        for (const std::string& argument : c.arguments)
+            shown += " [" + argument + "]";
+        SCOPED_TRACE("arguments:" + shown);
+        const TCommandLine parsed = Parse(c.arguments);
+        EXPECT_EQ(parsed.action, c.action);
+        EXPECT_EQ(c.action == caError ? parsed.output : parsed.file, c.fileOrError);
+    }
+    const std::string help = Parse({"--help"}).output;
+    for (const char* part : {"--stappen", "--beoordeel", "zeer moeilijk", "3 de puzzel heeft geen"})
+        EXPECT_NE(help.find(part), std::string::npos) << part;
+}
+
 TEST(CommandLine, GenereerTakesALevelACountAndASeed)
 {
     const std::string levels = "kies makkelijk, gemiddeld, moeilijk, \"zeer moeilijk\" of extreem";
@@ -119,25 +151,6 @@ TEST(CommandLine, GenereerTakesALevelACountAndASeed)
         {{"--genereer", "extreem", "a.sdk"}, lvEasy, 1, std::nullopt, "--genereer opent geen bestand"},
     };
     for (const auto& c : cases) {
-TEST(CommandLine, TheLadderModesTakeAtMostOneFileAndNotTogether)
-{
-    struct TLadderCase {
-        std::vector<std::string> arguments;
-        TCommandLineAction action;
-        std::string fileOrError;  // caSteps: the file; caError: the line printed
-    } cases[] = {
-        {{"--stappen"}, caSteps, ""},
-        {{"--stappen", "p.sdk"}, caSteps, "p.sdk"},
-        {{"p.sdk", "--stappen"}, caSteps, "p.sdk"},
-        {{"--stappen", "--", "-p.sdk"}, caSteps, "-p.sdk"},
-        {{"--beoordeel"}, caRate, ""},
-        {{"--beoordeel", "p.sdk"}, caError,
-         "zifferon: --beoordeel leest de puzzels van de standaardinvoer, niet uit een bestand; zie zifferon --help\n"},
-        {{"--stappen", "--beoordeel"}, caError, "zifferon: --stappen en --beoordeel gaan niet samen; zie zifferon --help\n"},
-        {{"--stappen", "a.sdk", "b.sdk"}, caError,
-         "zifferon: meer dan één bestand; geef er hoogstens één; zie zifferon --help\n"},
-    };
-    for (const TLadderCase& c : cases) {
         std::string shown;
         for (const std::string& argument : c.arguments)
             shown += " [" + argument + "]";
@@ -176,10 +189,4 @@ TEST(CommandLine, GenereerWritesOneLineOf81PerPuzzle)
     }
     EXPECT_EQ(written({"--genereer", "makkelijk", "--zaad", "7"}), three.substr(2 * 82));
     EXPECT_EQ(three.substr(0, 81), PuzzleLine(GeneratePuzzle(lvEasy, 5)->givens));
-        EXPECT_EQ(parsed.action, c.action);
-        EXPECT_EQ(c.action == caError ? parsed.output : parsed.file, c.fileOrError);
-    }
-    const std::string help = Parse({"--help"}).output;
-    for (const char* part : {"--stappen", "--beoordeel", "zeer moeilijk", "3 de puzzel heeft geen"})
-        EXPECT_NE(help.find(part), std::string::npos) << part;
 }
