@@ -7,16 +7,9 @@
 
 #include "aids/FamousPuzzles.h"
 #include "aids/Generator.h"
+#include "aids/PuzzleLines.h"
 
 namespace {
-
-TSolverDigits DigitsOf(std::string_view line)
-{
-    TSolverDigits digits{};
-    for (int c = 0; c < 81; ++c)
-        digits[c] = line[c] >= '1' && line[c] <= '9' ? static_cast<std::uint8_t>(line[c] - '0') : 0;
-    return digits;
-}
 
 // How many seeds each level is tried with: a few hundred where a puzzle takes milliseconds,
 // fewer where it takes longer and in the sanitizer build, which runs many times slower.

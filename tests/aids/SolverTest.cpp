@@ -14,19 +14,12 @@
 #include <vector>
 
 #include "aids/FamousPuzzles.h"
+#include "aids/PuzzleLines.h"
 #include "aids/Solver.h"
 #include "aids/SolverReference.h"
 #include "aids/StressBoards.h"
 
 namespace {
-
-TSolverDigits DigitsOf(std::string_view line)
-{
-    TSolverDigits g{};
-    for (int c = 0; c < 81; ++c)
-        g[c] = line[c] >= '1' && line[c] <= '9' ? static_cast<std::uint8_t>(line[c] - '0') : 0;
-    return g;
-}
 
 std::string LineOf(const TSolverDigits& g)
 {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "aids/PuzzleLines.h"
 #include "aids/StepLadder.h"
 #include "aids/StepRungs.h"
 #include "aids/StepText.h"
@@ -17,14 +18,6 @@
 namespace {
 
 using TRung = bool (*)(const TStepGrid&, TStep&);
-
-TSolverDigits DigitsOf(std::string_view line)
-{
-    TSolverDigits digits{};
-    for (int c = 0; c < 81; ++c)
-        digits[c] = line[c] >= '1' && line[c] <= '9' ? static_cast<std::uint8_t>(line[c] - '0') : 0;
-    return digits;
-}
 
 // The grid of the digits, less the candidates named as "r2k7:8 r2k9:29" (row, column: digits).
 TStepGrid GridOf(std::string_view digits, std::string_view removed)

@@ -12,19 +12,12 @@
 #include <string>
 #include <string_view>
 
+#include "aids/PuzzleLines.h"
 #include "aids/Rating.h"
 #include "aids/StepLadder.h"
 #include "aids/StepText.h"
 
 namespace {
-
-TSolverDigits DigitsOf(std::string_view line)
-{
-    TSolverDigits digits{};
-    for (int c = 0; c < 81; ++c)
-        digits[c] = line[c] >= '1' && line[c] <= '9' ? static_cast<std::uint8_t>(line[c] - '0') : 0;
-    return digits;
-}
 
 // "r1c7-7 r4c8-18": candidates per cell, in reading order.
 std::string CandidatesText(const std::array<TDigitSet, 81>& sets)
