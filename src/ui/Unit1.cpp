@@ -880,12 +880,30 @@ void TForm1::SetStatusExplanation(const std::string& shownText, const std::strin
     ShowStatusExplanation();
 }
 
+QFont TForm1::StatusFontFor(const QString& text) const
+{
+    const int minimum = layout_.Fonts.StatusLine / 2;
+    QFont font = FontOfHeight(ProgramFontFamily, layout_.Fonts.StatusLine);
+    for (int height = layout_.Fonts.StatusLine; height > minimum; --height) {
+        font = FontOfHeight(ProgramFontFamily, height);
+        const QFontMetrics metrics(font);
+        // A framed label indents its text by half an 'x' on each side.
+        if (metrics.horizontalAdvance(text) + metrics.horizontalAdvance(QLatin1Char('x')) <=
+            StaticText1->contentsRect().width())
+            break;
+    }
+    return font;
+}
+
 // A long chain's explanation does not fit on the line; its tooltip wraps it into a paragraph.
 void TForm1::ShowStatusExplanation()
 {
     const bool explained = !explanation_.empty() && StaticText1->text() == QString::fromStdString(explainedText_);
     StaticText1->setToolTip(explained ? Qt::convertFromPlainText(QString::fromStdString(explanation_))
                                       : QString());
+    // Only a step's text may take a smaller font; every other text keeps the line's own.
+    StaticText1->setFont(explained ? StatusFontFor(StaticText1->text())
+                                   : FontOfHeight(ProgramFontFamily, layout_.Fonts.StatusLine));
 }
 
 // Each drawing of a cell also tells assistive technology that the cell's name changed, and

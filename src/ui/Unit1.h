@@ -215,6 +215,9 @@ private:
     std::string explainedText_;  // see SetStatusExplanation
     std::string explanation_;
     void ShowStatusExplanation();
+    // The status line's font for a step's text: the line's own height, smaller only where the
+    // text would otherwise be cut.
+    QFont StatusFontFor(const QString& text) const;
     bool frameCentred_ = false;
     TKeyFocus keyFocus_{};
     bool focusShown_ = false;  // the board shows its mark once Tab has been used

@@ -143,3 +143,24 @@ TEST(StepWindow, APlacementLightsItsCellAndTheSecondPressPutsAGreyDigitThere)
 }
 
 }  // namespace
+
+namespace {
+
+// A step's text longer than the line takes a smaller font and is shown whole; the next plain
+// text has the line's own font again.
+TEST(StepWindow, ALongStepTextShrinksToFitAndPlainTextsKeepTheLinesFont)
+{
+    StepWindow w;
+    const QFont own = w.status().font();
+    const std::string text = "dwingend net (2): tegenspraak na 39 stappen; 2 vervalt in 2 velden";
+    w.form.SetStatusLine(text, 0);
+    w.form.SetStatusExplanation(text, "uitleg");
+    const QFontMetrics shrunk(w.status().font());
+    EXPECT_LT(w.status().font().pixelSize(), own.pixelSize());
+    EXPECT_LE(shrunk.horizontalAdvance(QString::fromStdString(text)), w.status().contentsRect().width());
+
+    w.form.SetStatusLine("oplossing gevonden", 0);
+    EXPECT_EQ(w.status().font().pixelSize(), own.pixelSize());
+}
+
+}  // namespace
