@@ -8,28 +8,13 @@
 #include "exchange/PuzzleFile.h"
 #include "exchange/PuzzleText.h"
 #include "exchange/TempFolder.h"
+#include "support/EasyPuzzleSteps.h"
 #include "support/GameFixture.h"
 
 namespace {
 
 const std::string NoSolutionHere = "deze stand heeft geen oplossing (toets c zoekt de fout)";
 const std::string NoStep = "geen stap gevonden: hier komt de ladder niet verder";
-
-// A step on the easy puzzle that a pair of rungs could give: 2 leaves (3, 1) and (4, 1), whose
-// digits are 4 and 6, so (4, 1) keeps only the 6. Its pattern lies in group 1, on both sides.
-TStep RemovalStep()
-{
-    TStep step;
-    step.technique = tqPointing;
-    step.digit = 2;
-    step.removals[CellIndex(3, 1)] = DigitBit(2);
-    step.removals[CellIndex(4, 1)] = DigitBit(2);
-    step.pattern[CellIndex(3, 2)] = DigitBit(2);
-    step.patternAlt[CellIndex(2, 2)] = DigitBit(2);
-    step.houses = 1u << GroupHouse(1);
-    step.focusCell = static_cast<std::int8_t>(CellIndex(3, 2));
-    return step;
-}
 
 class StepKeyTest : public GameFixture {
 protected:

@@ -17,6 +17,7 @@
 #include "aids/StepText.h"
 #include "canvas/QtColor.h"
 #include "support/Boards.h"
+#include "support/EasyPuzzleSteps.h"
 #include "support/Form1Parts.h"
 #include "support/GameTestAccess.h"
 #include "ui/BoardView.h"
@@ -37,21 +38,6 @@ int PixelsOf(const TBoardView& view, int x, int y, TColor color)
         for (int px = int(cell.left() * k); px < int((cell.left() + cell.width()) * k); ++px)
             n += Px(view.Surface(), px, py) == want;
     return n;
-}
-
-// 2 leaves (3, 1) and (4, 1) of the easy puzzle, with a pattern on both sides in group 1.
-TStep RemovalStep()
-{
-    TStep step;
-    step.technique = tqPointing;
-    step.digit = 2;
-    step.removals[CellIndex(3, 1)] = DigitBit(2);
-    step.removals[CellIndex(4, 1)] = DigitBit(2);
-    step.pattern[CellIndex(3, 2)] = DigitBit(2);
-    step.patternAlt[CellIndex(2, 2)] = DigitBit(2);
-    step.houses = 1u << GroupHouse(1);
-    step.focusCell = static_cast<std::int8_t>(CellIndex(3, 2));
-    return step;
 }
 
 struct StepWindow {
