@@ -11,7 +11,7 @@
 #include <string>
 
 #include "BuildInfo.h"
-#include "aids/Generator.h"
+#include "generator/Generator.h"
 
 namespace {
 

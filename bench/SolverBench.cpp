@@ -3,9 +3,9 @@
 // of Debian's libqqwing, on the same puzzles in the same run:
 //   expert  1,000 puzzles that `qqwing --generate 1000 --difficulty expert --one-line`
 //           (qqwing 1.3.4) made once, in data/qqwing-expert.txt
-//   famous  the famous hard puzzles of the tests (tests/aids/FamousPuzzles.h)
+//   famous  the famous hard puzzles of the tests (tests/solver/FamousPuzzles.h)
 //   stress  10,000 boards with several solutions made from the expert puzzles by the seeded
-//           generator the tests use (tests/aids/StressBoards.h)
+//           generator the tests use (tests/solver/StressBoards.h)
 //   hard1   Norvig's "hard1", which has many solutions far apart in the search
 // Every check is timed on its own; a run reports the median and the mean over the puzzles of
 // each puzzle's fastest check (so that a moment the machine was busy elsewhere does not count),
@@ -31,9 +31,9 @@
 
 #include "AllocationCounter.h"
 #include "BuildInfo.h"
-#include "aids/FamousPuzzles.h"
-#include "aids/Solver.h"
-#include "aids/StressBoards.h"
+#include "solver/FamousPuzzles.h"
+#include "solver/Solver.h"
+#include "solver/StressBoards.h"
 
 #ifdef ZIFFERON_HAVE_QQWING
 #include <qqwing.hpp>

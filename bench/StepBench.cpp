@@ -28,8 +28,8 @@
 #include <vector>
 
 #include "BuildInfo.h"
-#include "aids/StepLadder.h"
-#include "aids/StepText.h"
+#include "steps/StepLadder.h"
+#include "steps/StepText.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <iostream>
 #include <vector>
 
-#include "core/StepCommands.h"
+#include "cli/StepCommands.h"
 #include "ui/CommandLine.h"
 #include "platform/PlatformServices.h"
 #include "ui/QtTranslations.h"

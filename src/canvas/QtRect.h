@@ -4,6 +4,6 @@
 
 #include <QRect>
 
-#include "core/MainLayout.h"
+#include "rules/Geometry.h"
 
 inline QRect ToQRect(const TRect& r) { return QRect(r.Left, r.Top, r.Width(), r.Height()); }

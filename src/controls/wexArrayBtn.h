@@ -29,7 +29,7 @@
 #include <cstdint>
 
 #include "canvas/BackingImage.h"
-#include "core/ButtonTypes.h"
+#include "rules/ButtonTypes.h"
 #include "rules/Types.h"
 
 // The colours of a button array, each $00BBGGRR.

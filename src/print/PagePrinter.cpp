@@ -9,7 +9,7 @@
 #include <QPrintDialog>
 #include <QPrinterInfo>
 
-#include "core/StatusLine.h"
+#include "game/StatusLine.h"
 #include "print/PrintPage.h"
 #include "print/PrintSlots.h"
 #include "platform/PlatformServices.h"

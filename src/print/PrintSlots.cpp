@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "core/StatusLine.h"
+#include "game/StatusLine.h"
 
 int PageScale(int pageWidth)
 {

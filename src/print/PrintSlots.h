@@ -10,7 +10,7 @@
 
 #include "aids/Candidates.h"
 #include "rules/Board.h"
-#include "core/ButtonTypes.h"
+#include "rules/ButtonTypes.h"
 
 class TStatusLine;
 

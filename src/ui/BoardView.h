@@ -21,8 +21,8 @@
 #include <random>
 
 #include "rules/Board.h"
-#include "core/Host.h"
-#include "core/MainLayout.h"
+#include "game/Host.h"
+#include "game/MainLayout.h"
 #include "rules/Types.h"
 
 class QPainter;

@@ -6,7 +6,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "aids/Generator.h"
+#include "generator/Generator.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "aids/Rating.h"
+#include "steps/Rating.h"
 
 // What the program's arguments ask for, decided before any window or display exists.
 enum TCommandLineAction {

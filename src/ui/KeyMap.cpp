@@ -3,7 +3,7 @@
 
 #include <Qt>
 
-#include "core/Keys.h"
+#include "game/Keys.h"
 
 int VirtualKeyOf(int qtKey)
 {

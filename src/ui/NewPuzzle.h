@@ -14,7 +14,7 @@
 #include <memory>
 #include <optional>
 
-#include "aids/Generator.h"
+#include "generator/Generator.h"
 
 class QButtonGroup;
 class QProgressDialog;

@@ -27,9 +27,9 @@
 #include <vector>
 
 #include "controls/wexArrayBtn.h"
-#include "core/Game.h"
-#include "core/Host.h"
-#include "core/MainLayout.h"
+#include "game/Game.h"
+#include "game/Host.h"
+#include "game/MainLayout.h"
 #include "print/PagePrinter.h"
 #include "print/PrintSlots.h"
 #include "ui/FocusMark.h"

@@ -17,7 +17,7 @@
 #include "canvas/FontHeight.h"
 #include "canvas/QtColor.h"
 #include "canvas/VclCanvas.h"
-#include "core/MainLayout.h"
+#include "game/MainLayout.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "aids/Solver.h"
+#include "solver/Solver.h"
 
 inline TSolverDigits DigitsOf(std::string_view line)
 {

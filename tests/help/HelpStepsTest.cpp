@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "aids/StepText.h"
+#include "steps/StepText.h"
 #include "help/HelpLines.h"
 #include "help/HelpScramble.h"
 

@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/StatusLine.h"
+#include "game/StatusLine.h"
 #include "print/PagePrinter.h"
 #include "print/PrintSlots.h"
 #include "support/Boards.h"

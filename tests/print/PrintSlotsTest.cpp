@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/StatusLine.h"
+#include "game/StatusLine.h"
 #include "print/PrintSlots.h"
 #include "support/Boards.h"
 #include "support/RecordingHost.h"

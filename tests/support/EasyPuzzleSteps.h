@@ -3,7 +3,7 @@
 // A step of the ladder on the easy puzzle (support/Boards.h), for tests of the key "s" that
 // need a removal whatever the rungs find.
 
-#include "aids/Step.h"
+#include "steps/Step.h"
 
 // A step a pair of rungs could give: 2 leaves (3, 1) and (4, 1), whose digits are 4 and 6, so
 // (4, 1) keeps only the 6. Its pattern lies in group 1, on both sides.

@@ -8,8 +8,8 @@
 
 #include <gtest/gtest.h>
 
-#include "core/Game.h"
-#include "core/Keys.h"
+#include "game/Game.h"
+#include "game/Keys.h"
 #include "support/Boards.h"
 #include "support/GameTestAccess.h"
 #include "support/RecordingHost.h"

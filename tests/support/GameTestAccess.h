@@ -3,7 +3,7 @@
 // The door through which tests put a game's state in place without playing to it. Only what
 // a test needs to set up goes here; everything else is read through the game's accessors.
 
-#include "core/Game.h"
+#include "game/Game.h"
 
 struct TGameTestAccess {
     // The cells, to put a position on the board directly.

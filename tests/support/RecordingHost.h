@@ -20,8 +20,8 @@
 
 #include <gtest/gtest.h>
 
-#include "core/ButtonTypes.h"
-#include "core/Host.h"
+#include "rules/ButtonTypes.h"
+#include "game/Host.h"
 
 inline std::string KindName(TCellKind kind)
 {

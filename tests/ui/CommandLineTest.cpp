@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "aids/Generator.h"
+#include "generator/Generator.h"
 #include "ui/CommandLine.h"
 
 namespace {

@@ -34,7 +34,7 @@
 #include <string>
 
 #include "support/Form1Parts.h"
-#include "core/MainLayout.h"
+#include "game/MainLayout.h"
 #include "exchange/PuzzleText.h"
 #include "support/Boards.h"
 #include "ui/BoardView.h"

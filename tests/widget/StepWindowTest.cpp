@@ -14,7 +14,7 @@
 
 #include <cmath>
 
-#include "aids/StepText.h"
+#include "steps/StepText.h"
 #include "canvas/QtColor.h"
 #include "support/Boards.h"
 #include "support/EasyPuzzleSteps.h"

@@ -1,0 +1,262 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The game: its mode, the commands of the command bar and the solving-aid column, digit
+// entry, the move history's undo, the hints, and the keys, clicks and timer ticks that
+// drive them. Everything visible goes through the host.
+
+#include <array>
+#include <cassert>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <utility>
+
+#include "aids/Candidates.h"
+#include "aids/Hints.h"
+#include "steps/Rating.h"
+#include "solver/Solver.h"
+#include "steps/Step.h"
+#include "steps/StepLadder.h"
+#include "rules/Board.h"
+#include "rules/ButtonTypes.h"
+#include "game/Host.h"
+#include "game/MoveHistory.h"
+#include "game/StatusLine.h"
+#include "exchange/PuzzleFile.h"
+
+enum TGameState : std::uint8_t {
+    gsIdle = 0,      // nothing under way; the board ignores keys and clicks
+    gsRestored = 1,  // puzzle restored, or a clipboard action under way; board ignores input
+    gsEntering = 2,  // typing a puzzle statement: digits become given digits
+    gsSolving = 3,   // solving: digits become entered digits, the aid column is in use
+    gsSolved = 4,    // all 81 cells filled while solving; the board takes only Backspace
+};
+
+// What the next tick of the timer is to do. While it is not tjNone the board takes no
+// keys but Esc and no clicks.
+enum TTimerJob : std::uint8_t {
+    tjNone = 0,              // stop the timer
+    tjFillHints = 1,         // place the next hinted digit
+    tjUndo = 2,              // remove the highlighted typed move
+    tjReleaseClipboard = 3,  // bring "klembord" up again; idle unless a mode was chosen since
+};
+
+// Command bar buttons.
+enum : int {
+    cbOpen = 0, cbSave = 1, cbClipboard = 2, cbErase = 3,
+    cbEnter = 4, cbRestore = 5, cbSolve = 6, cbHelp = 7,
+};
+// Solving-aid column buttons.
+enum : int {
+    abCandidates = 0, abHints = 1, abFillOne = 2, abFillAll = 3, abReduce = 4, abUndo = 5,
+};
+
+inline constexpr int TimerStartInterval = 333;  // ms
+inline constexpr int TimerFillInterval = 500;   // ms, from the first "alle invullen" on
+
+class TGame {
+    THost& host_;  // first: status_ below is built on it
+
+public:
+    explicit TGame(THost& host) : host_(host) {}
+    TGame(const TGame&) = delete;
+    TGame& operator=(const TGame&) = delete;
+
+    // The end of the main window's creation: idle, aid column hidden, welcome text.
+    void Start();
+
+    // Change events of the two button arrays; status is stDown or stFlat.
+    void WexArrayBtn1BtnChange(int button, TBtnStatus status);
+    void WexArrayBtn2BtnChange(int button, TBtnStatus status);
+
+    // Digit entry on the cursor cell, d 0..9 (0 empties); the cursor must be placed. Both
+    // set DigitPlaced. A refused digit beeps; while solving a rule conflict also names the
+    // house in red.
+    void EnterGivenDigit(int d);
+    void EnterSolvingDigit(int d);
+    // Places the digit of the current hint; single for "invullen", false for the
+    // continuous filling of "alle invullen" and its ticks.
+    void FillHint(bool single);
+    // Recomputes and draws the candidates, then finds and shows the hint.
+    void UpdateHints();
+    // After a change of the board: as UpdateHints, as far as the aids are switched on.
+    void RefreshAids();
+    void LeaveAids();
+    // "reductie": narrows the candidate sets by the exact analysis of every house and the
+    // group/line interactions, draws them and shows the hint they give. The sets stay
+    // narrowed until the next ComputeCandidates.
+    void ReduceCandidates();
+    void ShowReducedCandidates();
+
+    void EraseBoard();
+    void RestorePuzzle();
+    void StartEntering();
+    void StartSolving();
+    void ClipboardCommand();
+
+    // "openen": asks for a puzzle file and puts it on the board. Only the cells change, and
+    // the move history is emptied; the game state stays, but a solved game whose board now has
+    // an empty cell is solved on. Confirmed or cancelled, the board is
+    // drawn again and the button comes up; a file that cannot be read is named in an error
+    // box and changes nothing but the button.
+    void OpenPuzzleFile();
+    // "bewaren": asks for a file name and writes the board there. The button comes up after
+    // the dialog whatever happened; a failed write leaves an existing file as it was.
+    void SavePuzzleFile();
+    // The file named as the program's first argument, tried once at the board view's first
+    // paint: as a confirmed open, but with no redraw (the paint draws the cells) and no
+    // button. An empty argument does nothing.
+    void OpenCommandLineFile(const std::string& firstArgument);
+    // A made puzzle (Ctrl+N), put on the board as "openen" puts a file there, after the
+    // command bar's preparation: its digits given, every other cell empty, the history emptied.
+    // The title names no file; the status line names the level ("nieuwe puzzel: moeilijk").
+    void TakeOverNewPuzzle(const TSolverDigits& givens, TLevel level);
+    // The board as text on the clipboard.
+    void CopyPuzzleText();
+    // The clipboard's puzzle onto the board, which the caller has emptied: all or nothing.
+    // Read as "klembord" reads it, or as Ctrl+V does, within PressPastingLeniently.
+    void PastePuzzleText();
+
+    // The check when "zoeken" starts: a puzzle statement (the given digits) without exactly
+    // one solution is named in red. An empty statement, a unique one, or one the solver cannot
+    // decide within its budget leaves the status line alone.
+    void CheckPuzzleStatement();
+    // The key "c" while solving: every digit that is not given is held against the statement's
+    // one solution. Green when all agree; otherwise red with the number that do not, and the
+    // cursor on the first of them in reading order. Without exactly one solution, the text of
+    // CheckPuzzleStatement.
+    void CheckFilledDigits();
+    // The key "s" while solving. The first press shows the simplest step of the step ladder for
+    // the board and the candidates shown ("keuzes tonen" goes down first): its short text in
+    // green with the whole explanation beside it, its pattern marked on the board, the cursor on
+    // its cell. The next press, with the candidates not drawn again in between, carries it out:
+    // a placement as "invullen" places a hint, removals narrow the candidates and stay proven.
+    // A position without exactly one solution, or without a step, is named instead.
+    void StepKey();
+    // The candidates that steps of "s" removed, per cell in reading order. They are taken out of
+    // every computation of the candidates while the board only gains digits; taking a digit back
+    // or deleting one, and every new board, forgets them.
+    const std::array<TDigitSet, 81>& ProvenRemovals() const { return provenRemovals_; }
+    // True between a press of "s" that showed a step and the press that carries it out.
+    bool StepPending() const { return stepPending_; }
+
+    // Takes back the hinted moves at the end of the history at once, then points out the
+    // last typed move, which the next tick removes. Also in gsSolved: the first cell that is
+    // emptied brings the game back to gsSolving.
+    void UndoMove();
+    void RemoveLastMove();
+
+    // Shows the current hint in the status line; moves the cursor to a cell it names.
+    void ShowHint();
+
+    /* 1 <= x, y <= 9 */
+    void MoveCursor(int x, int y);
+    void DrawAllCandidates();
+    void HideAllCandidates();
+    // The board view's full paint after the background: digits, candidates, cursor.
+    void RepaintBoard();
+
+    // Input. A consumed key or character is set to 0.
+    void FormKeyDown(int& key);
+    void FormKeyPress(char& ch);
+    // A mouse button went down at pixel (x, y) of the board view.
+    void PaintBox1MouseDown(int button, int x, int y);
+    void Timer1Timer();
+
+    // The state, read only. The members above change it and keep it consistent.
+    const TBoard& Board() const { return board_; }
+    TGameState GameState() const { return gameState_; }
+    TTimerJob TimerJob() const { return timerJob_; }
+    int CursorX() const { return cursorX_; }  // 1..9; 0 until the cursor is first placed
+    int CursorY() const { return cursorY_; }
+    bool CandidatesShown() const { return candidatesShown_; }
+    bool HintsShown() const { return hintsShown_; }  // only ever true while CandidatesShown
+    bool DigitPlaced() const { return digitPlaced_; }
+    const TMoveHistory& History() const { return history_; }
+    const TCandidateSets& Sets() const { return sets_; }
+    const THint& Hint() const { return hint_; }
+    int CellSize() const { return cellSize_; }
+    const TSaveCalls& PuzzleFileCalls() const { return puzzleFileCalls_; }
+    bool PasteLeniently() const { return pasteLeniently_; }
+
+    // The status line is shared with the main window, which shows its hover texts there.
+    TStatusLine& Status() { return status_; }
+    const TStatusLine& Status() const { return status_; }
+
+    // The board view's cell size in pixels, set once by the main window before any click.
+    void SetCellSize(int cellSize);
+    // The file system calls of a save; tests hand in ones that fail.
+    void SetPuzzleFileCalls(const TSaveCalls& calls);
+    // The search the key "s" asks for a step, FindStep unless a test hands in another.
+    using TStepFinder = std::function<bool(const TStepGrid& grid, TStep& step)>;
+    void SetStepFinder(TStepFinder finder) { stepFinder_ = std::move(finder); }
+    // Runs press, the press of "klembord" that Ctrl+V makes, with the lenient reading of the
+    // clipboard's puzzle; the strict reading is back afterwards.
+    void PressPastingLeniently(const std::function<void()>& press);
+
+private:
+    friend struct TGameTestAccess;  // tests that put a state in place directly
+
+    // The only writers of the game state and the aid flags; they check the invariants.
+    void SetGameState(TGameState state);
+    void SetAidsShown(bool candidates, bool hints);
+    // The invariants a finished change leaves: hints only with candidates, a solved board
+    // full, the cursor unplaced or on the board.
+    bool Consistent() const;
+    // Asserts Consistent() when the handling of an event ends, however it ends.
+    class TCheckOnExit {
+    public:
+        explicit TCheckOnExit(const TGame& game) : game_(game) {}
+        ~TCheckOnExit() { assert(game_.Consistent()); }
+        TCheckOnExit(const TCheckOnExit&) = delete;
+        TCheckOnExit& operator=(const TCheckOnExit&) = delete;
+
+    private:
+        [[maybe_unused]] const TGame& game_;
+    };
+
+    TBoard board_{};
+    TGameState gameState_ = gsIdle;
+    TTimerJob timerJob_ = tjNone;
+    int cursorX_ = 0;
+    int cursorY_ = 0;
+    bool candidatesShown_ = false;
+    bool hintsShown_ = false;
+    bool digitPlaced_ = false;
+    TMoveHistory history_;
+    TCandidateSets sets_;
+    THint hint_;
+    TStatusLine status_{host_};
+    int cellSize_ = 50;
+    TSaveCalls puzzleFileCalls_ = PosixSaveCalls();
+    bool pasteLeniently_ = false;
+    // The step "s" showed, and the position it was found in.
+    TStepFinder stepFinder_ = FindStep;
+    bool stepPending_ = false;
+    TStep pendingStep_;
+    TStepGrid pendingGrid_;
+    // See ProvenRemovals; provenOn_ is the board's digits when the last of them was proven.
+    std::array<TDigitSet, 81> provenRemovals_{};
+    TSolverDigits provenOn_{};
+
+    bool TakesInput() const { return gameState_ == gsEntering || gameState_ == gsSolving; }
+    void EmptyCell(int x, int y);
+    // Taking a move back from a solved board: solving again, without the blue text.
+    void ReopenSolved();
+    // Reads the file and, when it is whole and sound, puts it on the board with title and
+    // status text and empties the history; otherwise shows the error. True when the board
+    // took the file.
+    bool TakeOverPuzzleFile(const std::string& path);
+    // What follows a new puzzle on the board, from a file or made: the history emptied, and a
+    // solved game solved on.
+    void NewPuzzleOnBoard();
+    // Shows the red text for a statement with no solution or more than one; nothing otherwise.
+    void ShowStatementProblem(TSolveResult result);
+    // ComputeCandidates, then the proven removals taken out, as long as they hold.
+    void ComputeShownCandidates();
+    void ForgetProvenRemovals();
+    // The board's digits and the candidates shown, as the step ladder reads them.
+    TStepGrid ShownGrid() const;
+    void ShowStep(const TStep& step, const TStepGrid& grid);
+    void CarryOutStep(const TStep& step);
+};

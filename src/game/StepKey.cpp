@@ -1,0 +1,161 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The key "s": the step ladder in the game. A first press shows the next step, a second one
+// carries it out, so that pressing "s" again and again solves a puzzle step by step.
+//
+// The removals a step proves hold on the board they were proven on and on every board with
+// more digits (each solution of the larger board is one of the smaller). They are therefore
+// kept while the board only gains digits, and taken out of the candidates wherever these are
+// computed; anything that takes a digit away or puts another puzzle on the board forgets them.
+
+#include <string>
+
+#include "steps/StepLadder.h"
+#include "steps/StepText.h"
+#include "game/Game.h"
+
+namespace {
+
+// True when every digit of before still stands on now.
+bool OnlyGained(const TSolverDigits& before, const TSolverDigits& now)
+{
+    for (int i = 0; i < 81; ++i)
+        if (before[i] != 0 && before[i] != now[i])
+            return false;
+    return true;
+}
+
+bool SameGrid(const TStepGrid& a, const TStepGrid& b)
+{
+    return a.digits == b.digits && a.candidates == b.candidates;
+}
+
+}  // namespace
+
+void TGame::ForgetProvenRemovals()
+{
+    provenRemovals_ = {};
+    provenOn_ = {};
+}
+
+void TGame::ComputeShownCandidates()
+{
+    ComputeCandidates(board_, sets_);
+    const TSolverDigits digits = AllDigitsOf(board_);
+    if (!OnlyGained(provenOn_, digits)) {
+        ForgetProvenRemovals();
+        return;
+    }
+    for (int i = 0; i < 81; ++i)
+        if (digits[i] == 0)
+            sets_.Candidates[CellCol(i)][CellRow(i)] &= static_cast<TDigitSet>(~provenRemovals_[i]);
+}
+
+TStepGrid TGame::ShownGrid() const
+{
+    TStepGrid grid;
+    grid.digits = AllDigitsOf(board_);
+    for (int i = 0; i < 81; ++i)
+        if (grid.digits[i] == 0)
+            grid.candidates[i] = sets_.Candidates[CellCol(i)][CellRow(i)];
+    return grid;
+}
+
+void TGame::StepKey()
+{
+    if (gameState_ != gsSolving || timerJob_ != tjNone)
+        return;
+    if (stepPending_ && candidatesShown_ && SameGrid(ShownGrid(), pendingGrid_)) {
+        CarryOutStep(pendingStep_);
+        return;
+    }
+    stepPending_ = false;
+
+    // The ladder's conclusions hold only where the position has a solution, and guide to it
+    // only where it has one.
+    const TSolveResult position = SolvePuzzle(AllDigitsOf(board_)).result;
+    if (position == srNone) {
+        const TSolveResult statement = SolvePuzzle(GivenDigitsOf(board_)).result;
+        if (statement == srNone || statement == srMultiple)
+            ShowStatementProblem(statement);
+        else
+            status_.ShowStatus(scError, "deze stand heeft geen oplossing (toets c zoekt de fout)");
+        return;
+    }
+    if (position == srMultiple) {
+        ShowStatementProblem(srMultiple);
+        return;
+    }
+
+    if (!candidatesShown_) {
+        host_.PressBtn(bbAidColumn, abCandidates);
+        WexArrayBtn2BtnChange(abCandidates, stDown);
+    } else {
+        DrawAllCandidates();  // the marks of an earlier step go
+    }
+    const TStepGrid grid = ShownGrid();
+    TStep step;
+    if (!stepFinder_(grid, step)) {
+        status_.ShowStatus(scInfo, "geen stap gevonden: hier komt de ladder niet verder");
+        return;
+    }
+    ShowStep(step, grid);
+}
+
+void TGame::ShowStep(const TStep& step, const TStepGrid& grid)
+{
+    for (int i = 0; i < 81; ++i) {
+        if (grid.digits[i] != 0)
+            continue;
+        const int x = CellCol(i), y = CellRow(i);
+        if (i == step.placeCell)
+            host_.MarkCell(x, y, mkPlacement);
+        for (int d = 1; d <= 9; ++d) {
+            const TDigitSet bit = DigitBit(d);
+            if (i == step.placeCell && d == step.digit)
+                host_.MarkCandidate(x, y, d, mkPlacement);
+            else if (step.removals[i] & bit)
+                host_.MarkCandidate(x, y, d, mkRemoval);
+            else if (step.patternAlt[i] & bit)
+                host_.MarkCandidate(x, y, d, mkPatternAlt);
+            else if (step.pattern[i] & bit)
+                host_.MarkCandidate(x, y, d, mkPattern);
+        }
+    }
+    const std::string text = StepShortText(step);
+    host_.SetStatusExplanation(text, StepLongText(step));
+    status_.ShowStatus(scHint, text);
+    const int focus = step.focusCell >= 0 ? step.focusCell : step.placeCell;
+    if (focus >= 0)
+        MoveCursor(CellCol(focus), CellRow(focus));
+    stepPending_ = true;
+    pendingStep_ = step;
+    pendingGrid_ = grid;
+}
+
+void TGame::CarryOutStep(const TStep& step)
+{
+    stepPending_ = false;
+    if (step.placeCell >= 0) {
+        // As "invullen" places a hint: a hinted digit, which "zet terug" takes back at once.
+        timerJob_ = tjFillHints;
+        MoveCursor(CellCol(step.placeCell), CellRow(step.placeCell));
+        EnterSolvingDigit(step.digit);
+        timerJob_ = tjNone;
+        return;
+    }
+    const TSolverDigits digits = AllDigitsOf(board_);
+    if (!OnlyGained(provenOn_, digits))
+        ForgetProvenRemovals();
+    provenOn_ = digits;
+    for (int i = 0; i < 81; ++i)
+        if (digits[i] == 0) {
+            provenRemovals_[i] |= step.removals[i];
+            sets_.Candidates[CellCol(i)][CellRow(i)] &= static_cast<TDigitSet>(~step.removals[i]);
+        }
+    status_.ClearStatusText();
+    DrawAllCandidates();
+    if (hintsShown_) {
+        FindHint(board_, sets_, hint_);
+        ShowHint();
+    }
+}

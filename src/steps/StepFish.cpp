@@ -1,0 +1,74 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Basic fish of size n (2 X-wing, 3 swordfish, 4 jellyfish) for one digit d.
+//
+// n base lines (rows, or columns) in which every place of d lies in the same n cover lines of
+// the other kind. Each base line holds d once, in a different cell, and two base lines cannot
+// put d in the same cover line, so the n base lines put d into all n cover lines. Each cover
+// line holds d only once, so d leaves the cells of the cover lines outside the base lines.
+//
+// Digits 1..9, rows as base before columns as base, combinations of base lines in increasing
+// order.
+
+#include <bit>
+
+#include "steps/StepTools.h"
+
+namespace {
+
+constexpr TTechnique FishOf[5] = {tqCount, tqCount, tqXWing, tqSwordfish, tqJellyfish};
+
+bool FindFish(const TStepGrid& grid, TStep& step, int n)
+{
+    for (int d = 1; d <= 9; ++d)
+        for (int baseKind = 0; baseKind < 2; ++baseKind) {
+            const int baseFirst = baseKind == 0 ? RowHouse(1) : ColHouse(1);
+            const int coverFirst = baseKind == 0 ? ColHouse(1) : RowHouse(1);
+            // Lines with 2..n places of d; a line with fewer is a single or holds d already.
+            int lines[9], count = 0;
+            unsigned places[9] = {};
+            for (int i = 0; i < 9; ++i) {
+                const unsigned p = PlacesOf(grid, baseFirst + i, d);
+                if (std::popcount(p) >= 2 && std::popcount(p) <= n) {
+                    places[count] = p;
+                    lines[count++] = i;
+                }
+            }
+            if (count < n)
+                continue;
+            int idx[4] = {0, 1, 2, 3};
+            do {
+                unsigned cover = 0;
+                TCellSet base;
+                std::uint32_t houses = 0;
+                for (int i = 0; i < n; ++i) {
+                    cover |= places[idx[i]];
+                    base = base | CellSets.houses[baseFirst + lines[idx[i]]];
+                    houses |= 1u << (baseFirst + lines[idx[i]]);
+                }
+                if (std::popcount(cover) != n)
+                    continue;
+                TCellSet coverCells;
+                for (int k = 0; k < 9; ++k)
+                    if (cover & (1u << k)) {
+                        coverCells = coverCells | CellSets.houses[coverFirst + k];
+                        houses |= 1u << (coverFirst + k);
+                    }
+                if (!RemoveFromCells(grid, step, coverCells - base, d))
+                    continue;
+                const TCellSet body = base & coverCells & CellsWithDigit(grid, d);
+                step.technique = FishOf[n];
+                step.digit = static_cast<std::uint8_t>(d);
+                MarkCells(step, body, d);
+                step.houses = houses;
+                step.focusCell = static_cast<std::int8_t>(body.First());
+                return true;
+            } while (NextCombination(idx, n, count));
+        }
+    return false;
+}
+
+}  // namespace
+
+bool FindXWing(const TStepGrid& grid, TStep& step) { return FindFish(grid, step, 2); }
+bool FindSwordfish(const TStepGrid& grid, TStep& step) { return FindFish(grid, step, 3); }
+bool FindJellyfish(const TStepGrid& grid, TStep& step) { return FindFish(grid, step, 4); }

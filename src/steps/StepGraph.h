@@ -1,0 +1,150 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The link graph of a position, shared by the chains and the forcing chains. Built once per
+// position (and kept until the position changes); searched breadth-first.
+//
+// Nodes: every candidate (a digit in one cell), then every grouped node: a digit of a group
+// that has 2..3 places on one line of the group (the intersection of group and line) and at
+// least one more place in the group or on the line. A node is "on" when its digit stands in
+// (one of) its cell(s), "off" otherwise.
+//
+// Links, each true in every solution of the position:
+//  - weak (not both on): two nodes of one digit with no cell in common whose cells all see
+//    each other, and two candidates of one cell;
+//  - strong (not both off): the only two candidates of a cell, and two nodes of one digit
+//    that hold every place of that digit in a house between them.
+// So "on" follows to "off" along a weak link and "off" to "on" along a strong one; a breadth-
+// first search over these implications finds the shortest chain from an assumption to any
+// node.
+
+#include <array>
+#include <bit>
+#include <cstdint>
+
+#include "steps/Step.h"
+
+inline constexpr int GraphMaxNodes = 1280;
+inline constexpr int GraphWords = GraphMaxNodes / 64;
+inline constexpr int GraphMaxDepth = 24;
+
+struct TNodeSet {
+    std::array<std::uint64_t, GraphWords> w{};
+    bool Has(int n) const { return (w[n >> 6] >> (n & 63)) & 1; }
+    void Add(int n) { w[n >> 6] |= std::uint64_t{1} << (n & 63); }
+};
+
+enum TStrongKind : std::uint8_t { skCell = 1, skHouse = 2 };
+
+struct TGraphNode {
+    std::uint8_t digit = 0;
+    std::uint8_t count = 0;
+    std::array<std::int8_t, 3> cells{};
+};
+
+struct TLinkGraph {
+    int count = 0;    // nodes 0..count-1
+    int singles = 0;  // nodes 0..singles-1 are single candidates
+    int words = 0;    // words of a node set that are in use
+    std::array<TGraphNode, GraphMaxNodes> nodes{};
+    std::array<TNodeSet, GraphMaxNodes> weak{};
+    std::array<std::array<std::int16_t, 8>, GraphMaxNodes> strong{};
+    std::array<std::array<std::uint8_t, 8>, GraphMaxNodes> strongKind{};
+    std::array<std::array<std::int8_t, 8>, GraphMaxNodes> strongHouse{};  // -1: inside a cell
+    std::array<std::uint8_t, GraphMaxNodes> strongCount{};
+    std::array<std::int16_t, 810> single{};  // [cell * 10 + digit]: the candidate's node, or -1
+    TNodeSet singleSet;                      // all single candidates
+};
+
+// The graph of grid; built anew only when grid differs from the last call's grid.
+const TLinkGraph& LinkGraphOf(const TStepGrid& grid);
+
+// A breadth-first search over the implications from one node, on or off. Level k holds the
+// nodes first reached after k links; levels alternate between on and off.
+struct TGraphSearch {
+    std::array<TNodeSet, GraphMaxDepth + 1> level{};
+    TNodeSet seenOn, seenOff;
+    int depth = 0;     // deepest level filled
+    bool startOn = false;
+
+    bool LevelOn(int k) const { return startOn == (k % 2 == 0); }
+};
+
+// What a search may use: the nodes in allowed, strong links of the kinds in strongKinds.
+struct TGraphFilter {
+    const TNodeSet* allowed = nullptr;  // null: every node
+    std::uint8_t strongKinds = skCell | skHouse;
+};
+
+// Searches from start up to maxDepth links. After each level, onLevel(k) may return false to
+// stop the search there.
+template <typename TOnLevel>
+void SearchGraph(const TLinkGraph& graph, const TGraphFilter& filter, int start, bool startOn,
+                 int maxDepth, TGraphSearch& search, TOnLevel onLevel);
+
+// The chain from the search's start to node at level k, as step nodes (k + 1 of them), each
+// with the rule and house of the link that leads to it.
+void ChainTo(const TLinkGraph& graph, const TGraphFilter& filter, const TGraphSearch& search,
+             int node, int k, TStepNode* out);
+// The step node of a graph node.
+TStepNode StepNodeOf(const TLinkGraph& graph, int node, bool on);
+
+// The level at which search first reached node with the given value, or -1.
+int LevelOf(const TGraphSearch& search, int node, bool on);
+
+template <typename TOnLevel>
+void SearchGraph(const TLinkGraph& graph, const TGraphFilter& filter, int start, bool startOn,
+                 int maxDepth, TGraphSearch& search, TOnLevel onLevel)
+{
+    const int words = graph.words;
+    for (int k = 0; k <= GraphMaxDepth && k <= maxDepth; ++k)
+        for (int i = 0; i < words; ++i)
+            search.level[k].w[i] = 0;
+    for (int i = 0; i < words; ++i)
+        search.seenOn.w[i] = search.seenOff.w[i] = 0;
+    search.startOn = startOn;
+    search.depth = 0;
+    search.level[0].Add(start);
+    (startOn ? search.seenOn : search.seenOff).Add(start);
+    if (maxDepth > GraphMaxDepth)
+        maxDepth = GraphMaxDepth;
+    for (int k = 1; k <= maxDepth; ++k) {
+        const TNodeSet& from = search.level[k - 1];
+        TNodeSet& next = search.level[k];
+        bool any = false;
+        if (search.LevelOn(k - 1)) {
+            for (int i = 0; i < words; ++i)
+                for (std::uint64_t b = from.w[i]; b != 0; b &= b - 1) {
+                    const TNodeSet& weak = graph.weak[i * 64 + std::countr_zero(b)];
+                    for (int j = 0; j < words; ++j)
+                        next.w[j] |= weak.w[j];
+                }
+            for (int j = 0; j < words; ++j) {
+                if (filter.allowed)
+                    next.w[j] &= filter.allowed->w[j];
+                next.w[j] &= ~search.seenOff.w[j];
+                search.seenOff.w[j] |= next.w[j];
+                any = any || next.w[j] != 0;
+            }
+        } else {
+            for (int i = 0; i < words; ++i)
+                for (std::uint64_t b = from.w[i]; b != 0; b &= b - 1) {
+                    const int n = i * 64 + std::countr_zero(b);
+                    for (int s = 0; s < graph.strongCount[n]; ++s)
+                        if (graph.strongKind[n][s] & filter.strongKinds)
+                            next.Add(graph.strong[n][s]);
+                }
+            for (int j = 0; j < words; ++j) {
+                if (filter.allowed)
+                    next.w[j] &= filter.allowed->w[j];
+                next.w[j] &= ~search.seenOn.w[j];
+                search.seenOn.w[j] |= next.w[j];
+                any = any || next.w[j] != 0;
+            }
+        }
+        if (!any)
+            return;
+        search.depth = k;
+        if (!onLevel(k))
+            return;
+    }
+}

@@ -1,0 +1,19 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The step ladder: the next logical step of any position, simplest technique first.
+
+#include "solver/Solver.h"
+#include "steps/Step.h"
+
+// The grid of a board's digits: every empty cell gets the digits none of its peers holds.
+TStepGrid GridFromDigits(const TSolverDigits& digits);
+
+// Finds the simplest step that makes progress on grid: a placement, or the removal of at least
+// one candidate. The grid's candidates must be sound (every solution of the position keeps its
+// digits among them); then every step found holds in every solution. False when no technique
+// of the ladder applies (or the grid has no candidates to work on).
+bool FindStep(const TStepGrid& grid, TStep& step);
+
+// Puts the step's conclusion on grid: a placed digit leaves the candidates of its peers, and
+// removals leave their cells.
+void ApplyStep(TStepGrid& grid, const TStep& step);

@@ -1,0 +1,550 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Forcing nets: a candidate assumed to stand, followed through everything that then follows
+// in three widening stages: the singles; the singles and locked candidates; the singles,
+// locked candidates and the exact reduction of each house (every cell keeps exactly the digits
+// it takes in some way to fill its house, as the reduction command does).
+//
+// Why the conclusions hold: each rule used holds in every solution that the position and the
+// assumption allow, so everything that follows holds there too.
+//  - When the assumption leads to a contradiction (a cell without candidates, a digit without
+//    a place in a house, or a house that cannot be filled), no solution has it: the candidate
+//    goes.
+//  - When every candidate of a cell (or every place of a digit in a house) leads to the same
+//    placement or removal, that conclusion holds whichever of them stands.
+//
+// Nets run with a budget of propagation events per step, so a step stays fast; a position
+// that needs more gets no net step.
+
+#include <algorithm>
+#include <bit>
+#include <memory>
+
+#include "steps/StepRungs.h"
+
+namespace {
+
+constexpr long NetBudget = 3'000'000;
+constexpr int BranchNodes = 20;
+
+enum TReason : std::uint8_t {
+    rsAssume,
+    rsCellPlaced,   // off: its cell holds digit a
+    rsPeerPlaced,   // off: cell a holds the digit
+    rsNakedSingle,  // on: the cell's other digits are off
+    rsHiddenSingle, // on: the digit's other places in house a are off
+    rsLocked,       // off: the digit's places in house a lie in house b
+    rsHouse,        // off: no way to fill house a gives the cell the digit
+};
+
+struct TEvent {
+    std::uint8_t cell = 0;
+    std::uint8_t digit = 0;
+    bool on = false;
+    TReason reason = rsAssume;
+    std::uint8_t a = 0, b = 0;
+};
+
+struct TNetState {
+    std::array<TDigitSet, 81> cand{};                     // a placed cell keeps only its digit
+    std::array<std::uint8_t, 81> placed{};                // 0 or the digit
+    std::array<std::array<std::uint8_t, 10>, 27> places{};  // [house][digit]: cells with it
+    std::uint32_t dirty = 0;                              // houses changed since their reduction
+};
+
+// The house reduction of one house: per cell the digits it takes in some way to fill the
+// house. False when there is none. Finds one way (a perfect matching of cells and digits); a
+// cell can take another cell's digit exactly when the two lie on a cycle of "can take the
+// digit of".
+bool ReduceHouse(const TDigitSet* sets, TDigitSet* allowed)
+{
+    int cellOf[10];
+    std::fill(cellOf, cellOf + 10, -1);
+    int digitOf[9];
+    for (int k = 0; k < 9; ++k) {
+        // Augmenting path from cell k.
+        int visited = 0;
+        auto augment = [&](auto& self, int cell) -> bool {
+            for (TDigitSet s = sets[cell]; s != 0; s &= s - 1) {
+                const int d = std::countr_zero(s);
+                if (visited & (1 << d))
+                    continue;
+                visited |= 1 << d;
+                if (cellOf[d] < 0 || self(self, cellOf[d])) {
+                    cellOf[d] = cell;
+                    digitOf[cell] = d;
+                    return true;
+                }
+            }
+            return false;
+        };
+        if (!augment(augment, k))
+            return false;
+    }
+    int reach[9];
+    for (int i = 0; i < 9; ++i) {
+        reach[i] = 0;
+        for (TDigitSet s = sets[i]; s != 0; s &= s - 1)
+            reach[i] |= 1 << cellOf[std::countr_zero(s)];
+    }
+    for (int k = 0; k < 9; ++k)
+        for (int i = 0; i < 9; ++i)
+            if (reach[i] & (1 << k))
+                reach[i] |= reach[k];
+    for (int i = 0; i < 9; ++i) {
+        allowed[i] = DigitBit(digitOf[i]);
+        for (TDigitSet s = sets[i]; s != 0; s &= s - 1) {
+            const int d = std::countr_zero(s);
+            if (reach[cellOf[d]] & (1 << i))
+                allowed[i] |= DigitBit(d);
+        }
+    }
+    return true;
+}
+
+class TNet {
+public:
+    void Load(const TStepGrid& grid)
+    {
+        s_ = TNetState{};
+        for (int c = 0; c < 81; ++c) {
+            s_.cand[c] = grid.digits[c] ? DigitBit(grid.digits[c]) : grid.candidates[c];
+            s_.placed[c] = grid.digits[c];
+        }
+        for (int h = 0; h < 27; ++h)
+            for (const int c : Houses.cells[h])
+                for (TDigitSet m = s_.cand[c]; m != 0; m &= m - 1)
+                    ++s_.places[h][std::countr_zero(m)];
+        s_.dirty = (1u << 27) - 1;
+        base_ = s_;
+    }
+
+    // Assumes digit d stands in cell c and follows it up to stage (0..2). False on a
+    // contradiction. With explain, every event is indexed for Ancestors.
+    bool Assume(int c, int d, int stage, bool explain)
+    {
+        s_ = base_;
+        stage_ = stage;
+        explain_ = explain;
+        logCount_ = head_ = tail_ = 0;
+        failed_ = false;
+        emptyCell_ = emptyHouse_ = -1;
+        emptyDigit_ = 0;
+        if (explain)
+            for (auto& row : eventIndex_)
+                row.fill(-1);
+        Queue({static_cast<std::uint8_t>(c), static_cast<std::uint8_t>(d), true, rsAssume, 0, 0});
+        return Propagate();
+    }
+
+    const TNetState& State() const { return s_; }
+    const TNetState& Base() const { return base_; }
+    long Work() const { return work_; }
+    void ResetWork() { work_ = 0; }
+    int Events() const { return logCount_; }
+
+    // The events that the contradiction (conclusion < 0) or the event of cell, digit and on
+    // needs, in the order they happened, into branch.
+    void Explain(int cell, int digit, bool on, TStepBranch& branch)
+    {
+        branch = TStepBranch{};
+        std::array<bool, 1024> need{};
+        int stack[1024], top = 0;
+        const auto push = [&](int c, int d, bool o, int before) {
+            const int e = eventIndex_[c * 10 + d][o];
+            if (e >= 0 && e < before && !need[e]) {
+                need[e] = true;
+                stack[top++] = e;
+            }
+        };
+        if (cell >= 0) {
+            push(cell, digit, on, logCount_);
+        } else {
+            branch.emptyCell = static_cast<std::int8_t>(emptyCell_);
+            branch.emptyHouse = static_cast<std::int8_t>(emptyHouse_);
+            branch.emptyDigit = static_cast<std::uint8_t>(emptyDigit_);
+            if (emptyCell_ >= 0)
+                for (int e = 1; e <= 9; ++e)
+                    for (const bool o : {false, true})
+                        push(emptyCell_, e, o, logCount_);
+            else
+                for (const int p : Houses.cells[emptyHouse_])
+                    for (int e = 1; e <= 9; ++e)
+                        if (emptyDigit_ == 0 || e == emptyDigit_)
+                            push(p, e, false, logCount_);
+        }
+        while (top > 0) {
+            const int i = stack[--top];
+            const TEvent& ev = log_[i];
+            switch (ev.reason) {
+            case rsAssume: break;
+            case rsCellPlaced: push(ev.cell, ev.a, true, i); break;
+            case rsPeerPlaced: push(ev.a, ev.digit, true, i); break;
+            case rsNakedSingle:
+                for (int e = 1; e <= 9; ++e)
+                    push(ev.cell, e, false, i);
+                break;
+            case rsHiddenSingle:
+                for (const int p : Houses.cells[ev.a])
+                    push(p, ev.digit, false, i);
+                break;
+            case rsLocked:
+                for (const int p : Houses.cells[ev.a])
+                    if (std::find(Houses.cells[ev.b].begin(), Houses.cells[ev.b].end(), p) ==
+                        Houses.cells[ev.b].end())
+                        push(p, ev.digit, false, i);
+                break;
+            case rsHouse:
+                for (const int p : Houses.cells[ev.a])
+                    for (int e = 1; e <= 9; ++e)
+                        push(p, e, false, i);
+                break;
+            }
+        }
+        int order[1024], n = 0;
+        for (int i = 0; i < logCount_; ++i)
+            if (need[i])
+                order[n++] = i;
+        branch.total = static_cast<std::uint16_t>(n);
+        const int head = n <= BranchNodes ? n : BranchNodes / 2;
+        const int tail = n <= BranchNodes ? 0 : BranchNodes - head;
+        for (int k = 0; k < head; ++k)
+            branch.nodes[branch.length++] = NodeOf(log_[order[k]]);
+        for (int k = n - tail; k < n; ++k)
+            branch.nodes[branch.length++] = NodeOf(log_[order[k]]);
+    }
+
+private:
+    static TStepNode NodeOf(const TEvent& e)
+    {
+        TStepNode n;
+        n.digit = e.digit;
+        n.on = e.on;
+        n.count = 1;
+        n.cells[0] = static_cast<std::int8_t>(e.cell);
+        switch (e.reason) {
+        case rsAssume: n.rule = nrAssumed; break;
+        case rsCellPlaced:
+        case rsNakedSingle: n.rule = nrCell; break;
+        case rsPeerPlaced:
+            n.rule = nrHouse;
+            for (const int h : Houses.housesOf[e.cell])
+                if (n.house < 0 && std::find(Houses.cells[h].begin(), Houses.cells[h].end(), e.a) !=
+                                       Houses.cells[h].end())
+                    n.house = static_cast<std::int8_t>(h);
+            break;
+        case rsHiddenSingle:
+            n.rule = nrHouse;
+            n.house = static_cast<std::int8_t>(e.a);
+            break;
+        case rsLocked:
+            n.rule = nrLocked;
+            n.house = static_cast<std::int8_t>(e.a);
+            n.house2 = static_cast<std::int8_t>(e.b);
+            break;
+        case rsHouse:
+            n.rule = nrSubset;
+            n.house = static_cast<std::int8_t>(e.a);
+            break;
+        }
+        return n;
+    }
+
+    void Queue(const TEvent& e)
+    {
+        if (tail_ < static_cast<int>(queue_.size()))
+            queue_[tail_++] = e;
+    }
+
+    void Fail(int cell, int house, int digit)
+    {
+        failed_ = true;
+        emptyCell_ = cell;
+        emptyHouse_ = house;
+        emptyDigit_ = digit;
+    }
+
+    void Log(const TEvent& e)
+    {
+        if (explain_)
+            eventIndex_[e.cell * 10 + e.digit][e.on] = static_cast<std::int16_t>(logCount_);
+        if (logCount_ < static_cast<int>(log_.size()))
+            log_[logCount_++] = e;
+    }
+
+    void Apply(const TEvent& e)
+    {
+        ++work_;
+        const int c = e.cell, d = e.digit;
+        const TDigitSet bit = DigitBit(d);
+        if (e.on) {
+            if (s_.placed[c] == d)
+                return;
+            if (!(s_.cand[c] & bit)) {  // cannot happen: its removal failed first
+                Fail(c, -1, 0);
+                return;
+            }
+            s_.placed[c] = static_cast<std::uint8_t>(d);
+            Log(e);
+            for (TDigitSet m = s_.cand[c] & ~bit; m != 0; m &= m - 1)
+                Queue({e.cell, static_cast<std::uint8_t>(std::countr_zero(m)), false, rsCellPlaced,
+                       e.digit, 0});
+            for (const int p : Houses.peers[c])
+                if (s_.cand[p] & bit)
+                    Queue({static_cast<std::uint8_t>(p), e.digit, false, rsPeerPlaced, e.cell, 0});
+            return;
+        }
+        if (!(s_.cand[c] & bit))
+            return;
+        s_.cand[c] &= static_cast<TDigitSet>(~bit);
+        Log(e);
+        for (const int h : Houses.housesOf[c]) {
+            --s_.places[h][d];
+            s_.dirty |= 1u << h;
+        }
+        if (s_.cand[c] == 0) {
+            Fail(c, -1, 0);
+            return;
+        }
+        if (s_.placed[c] == 0 && std::popcount(s_.cand[c]) == 1)
+            Queue({e.cell, static_cast<std::uint8_t>(std::countr_zero(s_.cand[c])), true,
+                   rsNakedSingle, 0, 0});
+        for (const int h : Houses.housesOf[c]) {
+            if (s_.places[h][d] == 0) {
+                Fail(-1, h, d);
+                return;
+            }
+            if (s_.places[h][d] == 1)
+                for (const int p : Houses.cells[h])
+                    if ((s_.cand[p] & bit) && s_.placed[p] == 0)
+                        Queue({static_cast<std::uint8_t>(p), e.digit, true, rsHiddenSingle,
+                               static_cast<std::uint8_t>(h), 0});
+        }
+    }
+
+    bool Locked()
+    {
+        bool any = false;
+        for (int b = 0; b < 9; ++b) {
+            const int box = GroupHouse(b + 1);
+            const int top = (b / 3) * 3, left = (b % 3) * 3;
+            for (int i = 0; i < 6; ++i) {
+                const int line = i < 3 ? RowHouse(top + i + 1) : ColHouse(left + i - 2);
+                TDigitSet inside = 0;
+                std::uint8_t count[10]{};
+                for (const int c : Houses.cells[box])
+                    if (Houses.housesOf[c][i < 3 ? 0 : 1] == line) {
+                        inside |= s_.cand[c];
+                        for (TDigitSet m = s_.cand[c]; m != 0; m &= m - 1)
+                            ++count[std::countr_zero(m)];
+                    }
+                for (TDigitSet m = inside; m != 0; m &= m - 1) {
+                    const int d = std::countr_zero(m);
+                    int from = -1, to = -1;
+                    if (count[d] == s_.places[box][d] && s_.places[line][d] > count[d]) {
+                        from = box;
+                        to = line;
+                    } else if (count[d] == s_.places[line][d] && s_.places[box][d] > count[d]) {
+                        from = line;
+                        to = box;
+                    } else {
+                        continue;
+                    }
+                    for (const int p : Houses.cells[to])
+                        if ((s_.cand[p] & DigitBit(d)) &&
+                            std::find(Houses.cells[from].begin(), Houses.cells[from].end(), p) ==
+                                Houses.cells[from].end()) {
+                            Queue({static_cast<std::uint8_t>(p), static_cast<std::uint8_t>(d), false,
+                                   rsLocked, static_cast<std::uint8_t>(from),
+                                   static_cast<std::uint8_t>(to)});
+                            any = true;
+                        }
+                }
+            }
+        }
+        return any;
+    }
+
+    bool ReduceHouses()
+    {
+        bool any = false;
+        for (int h = 0; h < 27; ++h) {
+            if (!(s_.dirty & (1u << h)))
+                continue;
+            s_.dirty &= ~(1u << h);
+            TDigitSet sets[9], allowed[9];
+            for (int k = 0; k < 9; ++k)
+                sets[k] = s_.cand[Houses.cells[h][k]];
+            if (!ReduceHouse(sets, allowed)) {
+                Fail(-1, h, 0);
+                return false;
+            }
+            for (int k = 0; k < 9; ++k)
+                for (TDigitSet m = sets[k] & ~allowed[k]; m != 0; m &= m - 1) {
+                    Queue({Houses.cells[h][k], static_cast<std::uint8_t>(std::countr_zero(m)), false,
+                           rsHouse, static_cast<std::uint8_t>(h), 0});
+                    any = true;
+                }
+        }
+        return any;
+    }
+
+    bool Propagate()
+    {
+        for (;;) {
+            while (head_ < tail_) {
+                Apply(queue_[head_++]);
+                if (failed_)
+                    return false;
+            }
+            head_ = tail_ = 0;
+            if (stage_ >= 1 && Locked())
+                continue;
+            if (stage_ >= 2 && ReduceHouses())
+                continue;
+            return !failed_;
+        }
+    }
+
+    TNetState s_, base_;
+    int stage_ = 0;
+    bool explain_ = false;
+    std::array<TEvent, 1024> log_{};
+    int logCount_ = 0;
+    std::array<TEvent, 8192> queue_{};
+    int head_ = 0, tail_ = 0;
+    std::array<std::array<std::int16_t, 2>, 810> eventIndex_{};
+    bool failed_ = false;
+    int emptyCell_ = -1, emptyHouse_ = -1, emptyDigit_ = 0;
+    long work_ = 0;
+};
+
+void MarkBranches(TStep& step)
+{
+    for (int b = 0; b < step.branchCount; ++b) {
+        const TStepBranch& branch = step.branches[b];
+        for (int i = 0; i < branch.length; ++i) {
+            const TStepNode& n = branch.nodes[i];
+            (n.on ? step.pattern : step.patternAlt)[n.cells[0]] |= DigitBit(n.digit);
+        }
+    }
+}
+
+struct TOutcome {
+    bool ok = false;
+    std::int16_t events = 0;
+    std::array<TDigitSet, 81> cand{};
+};
+
+}  // namespace
+
+bool FindForcingNet(const TStepGrid& grid, TStep& step)
+{
+    // Per thread, on the heap: too large to sit in every thread's storage.
+    static thread_local const auto netStore = std::make_unique<TNet>();
+    static thread_local const auto outcomeStore = std::make_unique<std::array<TOutcome, 810>>();
+    TNet& net = *netStore;
+    std::array<TOutcome, 810>& outcome = *outcomeStore;
+    net.Load(grid);
+    net.ResetWork();
+    const TNetState& base = net.Base();
+    for (int stage = 0; stage <= 2; ++stage) {
+        // Every candidate once; the contradiction with the fewest events wins.
+        int bestCell = -1, bestDigit = 0, bestEvents = 0;
+        for (int c = 0; c < 81; ++c) {
+            if (base.placed[c])
+                continue;
+            for (TDigitSet m = base.cand[c]; m != 0; m &= m - 1) {
+                const int d = std::countr_zero(m);
+                TOutcome& o = outcome[c * 10 + d];
+                o.ok = net.Assume(c, d, stage, false);
+                o.events = static_cast<std::int16_t>(net.Events());
+                o.cand = net.State().cand;
+                if (!o.ok && (bestCell < 0 || o.events < bestEvents)) {
+                    bestCell = c;
+                    bestDigit = d;
+                    bestEvents = o.events;
+                }
+                if (net.Work() > NetBudget)
+                    return false;
+            }
+        }
+        if (bestCell >= 0) {
+            net.Assume(bestCell, bestDigit, stage, true);
+            step = TStep{};
+            step.technique = tqForcingNet;
+            step.branchCount = 1;
+            net.Explain(-1, 0, false, step.branches[0]);
+            MarkBranches(step);
+            step.digit = static_cast<std::uint8_t>(bestDigit);
+            step.focusCell = static_cast<std::int8_t>(bestCell);
+            step.removals[bestCell] = DigitBit(bestDigit);
+            return true;
+        }
+        // Every candidate of a cell, or every place of a digit in a house, agreeing on one
+        // conclusion; the fewest branches first.
+        int branchCells[9], branchDigits[9];
+        const auto agree = [&](int n, std::uint32_t houses) -> bool {
+            for (int p = 0; p < 81; ++p) {
+                if (base.placed[p])
+                    continue;
+                TDigitSet placedAll = FullDigitSet, keptAny = 0;
+                for (int b = 0; b < n; ++b) {
+                    const TDigitSet s = outcome[branchCells[b] * 10 + branchDigits[b]].cand[p];
+                    placedAll &= std::popcount(s) == 1 ? s : 0;
+                    keptAny |= s;
+                }
+                const TDigitSet removed = base.cand[p] & static_cast<TDigitSet>(~keptAny);
+                if (placedAll == 0 && removed == 0)
+                    continue;
+                const bool place = placedAll != 0;
+                const int digit = std::countr_zero(place ? placedAll : removed);
+                step = TStep{};
+                step.technique = tqForcingNet;
+                step.houses = houses;
+                step.branchCount = static_cast<std::uint8_t>(n);
+                for (int b = 0; b < n; ++b) {
+                    net.Assume(branchCells[b], branchDigits[b], stage, true);
+                    net.Explain(p, digit, place, step.branches[b]);
+                }
+                MarkBranches(step);
+                step.digit = static_cast<std::uint8_t>(digit);
+                step.focusCell = static_cast<std::int8_t>(p);
+                if (place)
+                    step.placeCell = static_cast<std::int8_t>(p);
+                else
+                    step.removals[p] = DigitBit(digit);
+                return true;
+            }
+            return false;
+        };
+        for (int size = 2; size <= 9; ++size) {
+            for (int c = 0; c < 81; ++c) {
+                if (base.placed[c] || std::popcount(base.cand[c]) != size)
+                    continue;
+                int n = 0;
+                for (TDigitSet m = base.cand[c]; m != 0; m &= m - 1) {
+                    branchCells[n] = c;
+                    branchDigits[n++] = std::countr_zero(m);
+                }
+                if (agree(n, 0))
+                    return true;
+            }
+            for (int h = 0; h < 27; ++h)
+                for (int d = 1; d <= 9; ++d) {
+                    if (base.places[h][d] != size)
+                        continue;
+                    int n = 0;
+                    bool placed = false;
+                    for (const int c : Houses.cells[h])
+                        if (base.cand[c] & DigitBit(d)) {
+                            placed = placed || base.placed[c] != 0;
+                            branchCells[n] = c;
+                            branchDigits[n++] = d;
+                        }
+                    if (!placed && agree(n, 1u << h))
+                        return true;
+                }
+        }
+    }
+    return false;
+}

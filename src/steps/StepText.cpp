@@ -1,0 +1,461 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "steps/StepText.h"
+
+#include <bit>
+#include <utility>
+
+#include "steps/StepChainText.h"
+#include "steps/StepRungs.h"
+
+namespace {
+
+// The first house of the step's pattern, or -1.
+int FirstHouse(const TStep& step)
+{
+    return step.houses == 0 ? -1 : std::countr_zero(step.houses);
+}
+
+// "7 vervalt in 4 velden" for removals of one digit; "5 keuzes vervallen in 3 velden" for more.
+std::string RemovalText(const TStep& step)
+{
+    int cells = 0, candidates = 0;
+    TDigitSet digits = 0;
+    for (const TDigitSet removed : step.removals) {
+        if (removed == 0)
+            continue;
+        ++cells;
+        candidates += std::popcount(removed);
+        digits |= removed;
+    }
+    const std::string where = cells == 1 ? "1 veld" : std::to_string(cells) + " velden";
+    if (std::popcount(digits) == 1)
+        return std::to_string(std::countr_zero(digits)) + " vervalt in " + where;
+    return std::to_string(candidates) + " keuzes vervallen in " + where;
+}
+
+// "2", "2 en 7", "1, 4 en 9".
+std::string ListText(const std::string* items, int count)
+{
+    std::string text;
+    for (int i = 0; i < count; ++i)
+        text += (i == 0 ? "" : i == count - 1 ? " en " : ", ") + items[i];
+    return text;
+}
+
+std::string DigitsText(TDigitSet digits)
+{
+    std::string items[9];
+    int count = 0;
+    for (int d = 1; d <= 9; ++d)
+        if (digits & DigitBit(d))
+            items[count++] = std::to_string(d);
+    return ListText(items, count);
+}
+
+// "2, 7" for the head of a step, "(2, 7)".
+std::string DigitsComma(TDigitSet digits)
+{
+    std::string text;
+    for (int d = 1; d <= 9; ++d)
+        if (digits & DigitBit(d))
+            text += (text.empty() ? "" : ", ") + std::to_string(d);
+    return text;
+}
+
+// The cells of a set of 81 flags as "rij 3 kolom 1, rij 3 kolom 5 en rij 4 kolom 2".
+template <class TTest>
+std::string CellsText(TTest inSet)
+{
+    std::string items[81];
+    int count = 0;
+    for (int c = 0; c < 81; ++c)
+        if (inSet(c))
+            items[count++] = CellName(c);
+    return ListText(items, count);
+}
+
+std::string CellsOf(const std::array<TDigitSet, 81>& marks)
+{
+    return CellsText([&](int c) { return marks[c] != 0; });
+}
+
+int CountCells(const std::array<TDigitSet, 81>& marks)
+{
+    int count = 0;
+    for (const TDigitSet m : marks)
+        count += m != 0;
+    return count;
+}
+
+TDigitSet UnionOf(const std::array<TDigitSet, 81>& marks)
+{
+    TDigitSet all = 0;
+    for (const TDigitSet m : marks)
+        all |= m;
+    return all;
+}
+
+// A node of a chain: one cell, or several of one row or column ("rij 3 (kolom 4 en 5)").
+std::string NodeText(const std::array<bool, 81>& node)
+{
+    int cells[9], count = 0;
+    for (int c = 0; c < 81 && count < 9; ++c)
+        if (node[c])
+            cells[count++] = c;
+    if (count == 1)
+        return CellName(cells[0]);
+    std::string items[9];
+    const bool oneRow = CellRow(cells[0]) == CellRow(cells[count - 1]);
+    for (int i = 0; i < count; ++i)
+        items[i] = std::to_string(oneRow ? CellCol(cells[i]) : CellRow(cells[i]));
+    return oneRow ? "rij " + std::to_string(CellRow(cells[0])) + " (kolom " + ListText(items, count) + ")"
+                  : "kolom " + std::to_string(CellCol(cells[0])) + " (rij " + ListText(items, count) + ")";
+}
+
+// The houses of the step by kind: "rij 2 en 6, kolom 3 en 8", "groep 4".
+std::string HousesText(std::uint32_t houses)
+{
+    static const char* const kinds[3] = {"rij ", "kolom ", "groep "};
+    std::string text;
+    for (int kind = 0; kind < 3; ++kind) {
+        std::string items[9];
+        int count = 0;
+        for (int i = 0; i < 9; ++i)
+            if (houses & (1u << (kind * 9 + i)))
+                items[count++] = std::to_string(i + 1);
+        if (count > 0)
+            text += (text.empty() ? "" : ", ") + std::string(kinds[kind]) + ListText(items, count);
+    }
+    return text;
+}
+
+// The houses of one kind, in order.
+int HousesOfKind(std::uint32_t houses, int kind, int* out)
+{
+    int count = 0;
+    for (int i = 0; i < 9; ++i)
+        if (houses & (1u << (kind * 9 + i)))
+            out[count++] = kind * 9 + i;
+    return count;
+}
+
+// "Zo vervalt de 7 in rij 5 kolom 7 en rij 5 kolom 8." or, for several digits,
+// "Zo vervallen: 2 en 7 in rij 3 kolom 2; 7 in rij 3 kolom 9."
+std::string RemovalSentence(const TStep& step)
+{
+    const TDigitSet digits = UnionOf(step.removals);
+    if (std::popcount(digits) == 1)
+        return "Zo vervalt de " + DigitsText(digits) + " in " + CellsOf(step.removals) + ".";
+    std::string text = "Zo vervallen:";
+    bool first = true;
+    for (int c = 0; c < 81; ++c)
+        if (step.removals[c] != 0) {
+            text += (first ? " " : "; ") + DigitsText(step.removals[c]) + " in " + CellName(c);
+            first = false;
+        }
+    return text + ".";
+}
+
+std::string Capital(std::string text)
+{
+    if (!text.empty() && text[0] >= 'a' && text[0] <= 'z')
+        text[0] = static_cast<char>(text[0] - 'a' + 'A');
+    return text;
+}
+
+const char* const NumberWords[5] = {"", "een", "twee", "drie", "vier"};
+
+std::string LockedText(const TStep& step)
+{
+    int group = -1, line = -1;
+    for (int h = 0; h < 27; ++h)
+        if (step.houses & (1u << h))
+            (h >= GroupHouse(1) ? group : line) = h;
+    const bool pointing = step.technique == tqPointing;
+    const std::string d = std::to_string(step.digit);
+    const std::string inside = HouseName(pointing ? group : line), other = HouseName(pointing ? line : group);
+    return "In " + inside + " kan de " + d + " alleen nog in " + other + " staan (" + CellsOf(step.pattern) +
+           "). De " + d + " van " + inside + " staat dus in " + other + ", en " + other +
+           " heeft maar één " + d + ": buiten " + inside + " kan de " + d + " nergens meer in " + other +
+           " staan. " + RemovalSentence(step);
+}
+
+std::string SubsetText(const TStep& step, bool naked)
+{
+    const int n = CountCells(step.pattern);
+    const std::string digits = DigitsText(UnionOf(step.pattern));
+    // "rij 3 en groep 1": every house that holds all the cells.
+    std::string houses[3];
+    int houseCount = 0;
+    for (int h = 0; h < 27 && houseCount < 3; ++h)
+        if (step.houses & (1u << h))
+            houses[houseCount++] = HouseName(h);
+    const std::string where = ListText(houses, houseCount);
+    const std::string count = n <= 4 ? NumberWords[n] : std::to_string(n);
+    if (naked)
+        return "De " + count + " velden " + CellsOf(step.pattern) + " hebben samen alleen de keuzes " +
+               digits + ". Ze krijgen dus precies de cijfers " + digits + ", elk één. In " + where +
+               " kan daarom geen ander veld nog een van deze cijfers krijgen. " + RemovalSentence(step);
+    return "In " + where + " kunnen de cijfers " + digits + " alleen nog in de " + count + " velden " +
+           CellsOf(step.pattern) + " staan. Elk van deze cijfers moet één keer in " + where +
+           " komen, dus vullen ze precies deze velden: een ander cijfer past daar niet meer. " +
+           RemovalSentence(step);
+}
+
+std::string FishText(const TStep& step)
+{
+    // The cover lines hold the removals; the base lines are the others.
+    int first = 0;
+    while (first < 80 && step.removals[first] == 0)
+        ++first;
+    const bool baseRows = !(step.houses & (1u << RowHouse(CellRow(first))));
+    const std::uint32_t rows = step.houses & 0x1FFu, cols = step.houses & (0x1FFu << 9);
+    const std::string base = HousesText(baseRows ? rows : cols), cover = HousesText(baseRows ? cols : rows);
+    const std::string d = std::to_string(step.digit);
+    const char* const lines = baseRows ? "rijen" : "kolommen";
+    return "In " + base + " kan de " + d + " alleen nog in " + cover + " staan. Elk van deze " + lines +
+           " krijgt één " + d + ", en nooit twee in dezelfde " + (baseRows ? "kolom" : "rij") +
+           "; samen geven ze dus " + cover + " hun " + d + ". Daar kan de " + d + " buiten " + base +
+           " nergens meer staan. " + RemovalSentence(step);
+}
+
+std::string ChainText(const TStep& step)
+{
+    // Strong links in two houses: a = b in the first, c = d in the second, b and c see each other.
+    int houses[2], count = 0;
+    for (int h = 0; h < 27 && count < 2; ++h)
+        if (step.houses & (1u << h))
+            houses[count++] = h;
+    if (count < 2)
+        return StepShortText(step) + ".";
+    std::array<bool, 81> a{}, b{}, c{}, e{};
+    for (int cell = 0; cell < 81; ++cell)
+        for (int k = 0; k < 2; ++k) {
+            const bool in = Houses.housesOf[cell][0] == houses[k] || Houses.housesOf[cell][1] == houses[k] ||
+                            Houses.housesOf[cell][2] == houses[k];
+            if (!in)
+                continue;
+            if (step.pattern[cell])
+                (k == 0 ? a : e)[cell] = true;
+            if (step.patternAlt[cell])
+                (k == 0 ? b : c)[cell] = true;
+        }
+    const std::string d = std::to_string(step.digit);
+    const std::string na = NodeText(a), nb = NodeText(b), nc = NodeText(c), ne = NodeText(e);
+    return "In " + HouseName(houses[0]) + " kan de " + d + " alleen in " + na + " of " + nb + " staan, en in " +
+           HouseName(houses[1]) + " alleen in " + nc + " of " + ne + ". " + Capital(nb) + " en " + nc +
+           " zien elkaar en hebben dus niet allebei een " + d + ". Staat de " + d + " niet in " + nb +
+           ", dan staat hij in " + na + "; staat hij wel in " + nb + ", dan niet in " + nc + " en dus in " + ne +
+           ". Zo staat de " + d + " in " + na + " of in " + ne + ", en een veld dat beide ziet kan geen " + d +
+           " hebben. " + RemovalSentence(step);
+}
+
+std::string ColouringText(const TStep& step)
+{
+    const std::string d = std::to_string(step.digit);
+    std::string text = "Waar de " + d + " in een huis precies twee plaatsen heeft, is de ene plaats een " + d +
+                       " en de andere niet. Die paren vormen een keten van " +
+                       std::to_string(CountCells(step.pattern) + CountCells(step.patternAlt)) +
+                       " velden in twee kleuren, om en om: " + CellsOf(step.pattern) + " tegen " +
+                       CellsOf(step.patternAlt) + ". De ene kleur heeft in al haar velden een " + d +
+                       ", de andere in geen enkel. ";
+    for (int side = 0; side < 2; ++side) {
+        const auto& marks = side == 0 ? step.pattern : step.patternAlt;
+        for (int x = 0; x < 81; ++x)
+            for (int y = x + 1; y < 81; ++y)
+                if (marks[x] && marks[y] && Sees(x, y) && step.removals[x])
+                    return text + CellName(x) + " en " + CellName(y) +
+                           " hebben dezelfde kleur en zien elkaar; ze kunnen niet allebei een " + d +
+                           " hebben, dus die kleur heeft nergens een " + d + ". " + RemovalSentence(step);
+    }
+    return text + "Een veld buiten de keten dat een veld van elke kleur ziet, ziet dus zeker een " + d +
+           " en kan zelf geen " + d + " hebben. " + RemovalSentence(step);
+}
+
+std::string WingText(const TStep& step)
+{
+    const int pivot = step.focusCell;
+    int pincers[2], count = 0;
+    for (int c = 0; c < 81 && count < 2; ++c)
+        if (step.pattern[c] && c != pivot)
+            pincers[count++] = c;
+    if (pivot < 0 || count < 2)
+        return StepShortText(step) + ".";
+    const std::string z = std::to_string(step.digit);
+    const TDigitSet zBit = DigitBit(step.digit);
+    std::string text = "De spil " + CellName(pivot) + " heeft alleen de keuzes " + DigitsText(step.pattern[pivot]) +
+                       " en ziet " + CellName(pincers[0]) + " (" + DigitsText(step.pattern[pincers[0]]) + ") en " +
+                       CellName(pincers[1]) + " (" + DigitsText(step.pattern[pincers[1]]) + "). ";
+    const std::string x = DigitsText(static_cast<TDigitSet>(step.pattern[pincers[0]] & ~zBit));
+    const std::string y = DigitsText(static_cast<TDigitSet>(step.pattern[pincers[1]] & ~zBit));
+    if (step.technique == tqXYWing)
+        return text + "Is de spil een " + x + ", dan is " + CellName(pincers[0]) + " een " + z +
+               "; is hij een " + y + ", dan is " + CellName(pincers[1]) + " een " + z +
+               ". Een van beide heeft dus de " + z + ", en een veld dat ze allebei ziet kan geen " + z +
+               " hebben. " + RemovalSentence(step);
+    return text + "Is de spil geen " + z + ", dan is hij een " + x + " of een " + y + " en is een van de twee andere velden een " +
+           z + ". De spil of een van beide heeft dus de " + z + ", en een veld dat alle drie ziet kan geen " + z +
+           " hebben. " + RemovalSentence(step);
+}
+
+std::string WWingText(const TStep& step)
+{
+    int ends[2], links[2], e = 0, l = 0;
+    for (int c = 0; c < 81; ++c) {
+        if (step.pattern[c] && e < 2)
+            ends[e++] = c;
+        if (step.patternAlt[c] && l < 2)
+            links[l++] = c;
+    }
+    const int house = FirstHouse(step);
+    if (e < 2 || l < 2 || house < 0)
+        return StepShortText(step) + ".";
+    if (!Sees(links[0], ends[0]))
+        std::swap(links[0], links[1]);
+    const std::string x = DigitsText(UnionOf(step.patternAlt)), y = std::to_string(step.digit);
+    return Capital(CellName(ends[0])) + " en " + CellName(ends[1]) + " hebben allebei alleen de keuzes " +
+           DigitsText(step.pattern[ends[0]]) + ". In " + HouseName(house) + " kan de " + x + " alleen in " +
+           CellName(links[0]) + " of " + CellName(links[1]) + " staan; het eerste veld ziet " + CellName(ends[0]) +
+           ", het tweede " + CellName(ends[1]) + ". Is " + CellName(ends[0]) + " geen " + y + ", dan is het een " +
+           x + "; dan is " + CellName(links[0]) + " geen " + x + ", staat de " + x + " van " + HouseName(house) +
+           " in " + CellName(links[1]) + " en is " + CellName(ends[1]) + " een " + y + ". Een van de twee velden heeft dus de " +
+           y + ", en een veld dat ze allebei ziet kan geen " + y + " hebben. " + RemovalSentence(step);
+}
+
+}  // namespace
+
+std::string CellName(int cell)
+{
+    return "rij " + std::to_string(CellRow(cell)) + " kolom " + std::to_string(CellCol(cell));
+}
+
+std::string HouseName(int house)
+{
+    static const char* const kinds[3] = {"rij ", "kolom ", "groep "};
+    return kinds[house / 9] + std::to_string(house % 9 + 1);
+}
+
+std::string TechniqueName(TTechnique technique)
+{
+    switch (technique) {
+    case tqNakedSingle: return "enkel cijfer";
+    case tqHiddenSingle: return "enige keuze";
+    case tqPointing: return "wijzende keuzes";
+    case tqClaiming: return "ingesloten keuzes";
+    case tqNakedPair: return "naakt paar";
+    case tqHiddenPair: return "verborgen paar";
+    case tqNakedTriple: return "naakt drietal";
+    case tqHiddenTriple: return "verborgen drietal";
+    case tqNakedQuad: return "naakt viertal";
+    case tqHiddenQuad: return "verborgen viertal";
+    case tqXWing: return "X-vleugel";
+    case tqSwordfish: return "zwaardvis";
+    case tqJellyfish: return "kwal";
+    case tqSkyscraper: return "wolkenkrabber";
+    case tqTwoStringKite: return "vlieger";
+    case tqTurbotFish: return "tarbot";
+    case tqSimpleColouring: return "kleuren";
+    case tqXYWing: return "XY-vleugel";
+    case tqXYZWing: return "XYZ-vleugel";
+    case tqWWing: return "W-vleugel";
+    case tqXChain: return "X-keten";
+    case tqXYChain: return "XY-keten";
+    case tqAic: return "wisselketen";
+    case tqAlsXz: return "bijna-verzamelingen";
+    case tqCellForcingChain: return "veldketens";
+    case tqHouseForcingChain: return "huisketens";
+    case tqContradictionChain: return "tegenspraakketen";
+    case tqForcingNet: return "dwingend net";
+    case tqCount: break;
+    }
+    return "";
+}
+
+std::string StepShortText(const TStep& step)
+{
+    if (IsChainTechnique(step.technique))
+        return ChainShortText(step);
+    const std::string name = TechniqueName(step.technique);
+    if (step.placeCell >= 0) {
+        const std::string head = name + " (" + std::to_string(step.digit) + ")";
+        const int house = FirstHouse(step);
+        if (house >= 0)
+            return head + " in " + HouseName(house) + ": " + CellName(step.placeCell);
+        return head + ": " + CellName(step.placeCell);
+    }
+    std::string head = name;
+    if (step.digit != 0)
+        head += " (" + std::to_string(step.digit) + ")";
+    std::string where;
+    switch (step.technique) {
+    case tqPointing:
+    case tqClaiming: {
+        // The house the digit is confined in first, then the house it leaves.
+        int group[1], line[2];
+        HousesOfKind(step.houses, 2, group);
+        const int lines = HousesOfKind(step.houses, 0, line) + HousesOfKind(step.houses, 1, line);
+        if (lines == 1)
+            where = step.technique == tqPointing ? HouseName(group[0]) + ", " + HouseName(line[0])
+                                                 : HouseName(line[0]) + ", " + HouseName(group[0]);
+        break;
+    }
+    case tqNakedPair: case tqNakedTriple: case tqNakedQuad:
+    case tqHiddenPair: case tqHiddenTriple: case tqHiddenQuad:
+        head += " (" + DigitsComma(UnionOf(step.pattern)) + ")";
+        where = HousesText(step.houses);
+        break;
+    case tqXYWing:
+    case tqXYZWing:
+        if (step.focusCell >= 0)
+            where = "spil " + CellName(step.focusCell);
+        break;
+    case tqWWing:
+        where = CellsOf(step.pattern);
+        break;
+    case tqSimpleColouring:
+        where = std::to_string(CountCells(step.pattern) + CountCells(step.patternAlt)) + " velden in twee kleuren";
+        break;
+    default:
+        where = HousesText(step.houses);
+        break;
+    }
+    if (where.empty())
+        return head + ": " + RemovalText(step);
+    return head + ": " + where + "; " + RemovalText(step);
+}
+
+std::string StepLongText(const TStep& step)
+{
+    if (IsChainTechnique(step.technique))
+        return ChainLongText(step);
+    const std::string digit = std::to_string(step.digit);
+    switch (step.technique) {
+    case tqNakedSingle:
+        return "In " + CellName(step.placeCell) + " kan alleen nog de " + digit +
+               " staan: alle andere cijfers staan al in de rij, de kolom of de groep van dit veld, "
+               "of zijn weggestreept.";
+    case tqHiddenSingle:
+        return "In " + HouseName(FirstHouse(step)) + " kan de " + digit + " alleen nog in " +
+               CellName(step.placeCell) + " staan: op elke andere plaats van dit huis is de " +
+               digit + " uitgesloten.";
+    case tqPointing:
+    case tqClaiming:
+        return LockedText(step);
+    case tqNakedPair: case tqNakedTriple: case tqNakedQuad:
+        return SubsetText(step, true);
+    case tqHiddenPair: case tqHiddenTriple: case tqHiddenQuad:
+        return SubsetText(step, false);
+    case tqXWing: case tqSwordfish: case tqJellyfish:
+        return FishText(step);
+    case tqSkyscraper: case tqTwoStringKite: case tqTurbotFish:
+        return ChainText(step);
+    case tqSimpleColouring:
+        return ColouringText(step);
+    case tqXYWing: case tqXYZWing:
+        return WingText(step);
+    case tqWWing:
+        return WWingText(step);
+    default:
+        return StepShortText(step) + ".";
+    }
+}

@@ -1,0 +1,120 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Wings: short patterns of cells with two or three candidates.
+//
+// XY-wing: a pivot {x, y} sees two pincers {x, z} and {y, z}. If the pivot is x, the first
+// pincer is z; if it is y, the second is. So one pincer holds z, and a cell that sees both
+// pincers loses z.
+// XYZ-wing: a pivot {x, y, z} sees two pincers {x, z} and {y, z}. If the pivot is not z, it is
+// x or y and one pincer is z, as above. So the pivot or a pincer holds z, and a cell that sees
+// all three loses z.
+// W-wing: two cells {x, y} that do not see each other, and a house whose only places of x are
+// two cells P and Q, P seeing the first cell and Q the second. If the first cell is not y it is
+// x, so P is not x, Q is x and the second cell is not x: it is y. So one of the two cells holds
+// y, and a cell that sees both loses y.
+//
+// Pivots (and first cells) in reading order; their partners in reading order.
+
+#include <bit>
+
+#include "steps/StepTools.h"
+
+namespace {
+
+bool WingStep(const TStepGrid& grid, TStep& step, TTechnique technique, int pivot, int p1, int p2, int z)
+{
+    TCellSet wing;
+    wing.Add(p1);
+    wing.Add(p2);
+    if (technique == tqXYZWing)
+        wing.Add(pivot);
+    if (!RemoveFromCells(grid, step, SeeingAll(wing) & CellsWithDigit(grid, z), z))
+        return false;
+    step.technique = technique;
+    step.digit = static_cast<std::uint8_t>(z);
+    for (const int c : {pivot, p1, p2})
+        step.pattern[c] = grid.candidates[c];
+    step.focusCell = static_cast<std::int8_t>(pivot);
+    return true;
+}
+
+bool FindWing(const TStepGrid& grid, TStep& step, TTechnique technique)
+{
+    const int pivotSize = technique == tqXYWing ? 2 : 3;
+    for (int pivot = 0; pivot < 81; ++pivot) {
+        const TDigitSet p = grid.candidates[pivot];
+        if (grid.digits[pivot] != 0 || std::popcount(p) != pivotSize)
+            continue;
+        const auto& peers = Houses.peers[pivot];
+        for (int i = 0; i < 20; ++i) {
+            const TDigitSet a = grid.candidates[peers[i]];
+            if (std::popcount(a) != 2)
+                continue;
+            for (int j = i + 1; j < 20; ++j) {
+                const TDigitSet b = grid.candidates[peers[j]];
+                if (std::popcount(b) != 2 || a == b)
+                    continue;
+                const TDigitSet z = a & b;
+                if (std::popcount(z) != 1)
+                    continue;
+                const bool shape = pivotSize == 2
+                    ? (z & p) == 0 && (a | b) == (p | z)
+                    : (a | b) == p;
+                if (shape && WingStep(grid, step, technique, pivot, peers[i], peers[j], std::countr_zero(z)))
+                    return true;
+            }
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+bool FindXYWing(const TStepGrid& grid, TStep& step) { return FindWing(grid, step, tqXYWing); }
+bool FindXYZWing(const TStepGrid& grid, TStep& step) { return FindWing(grid, step, tqXYZWing); }
+
+bool FindWWing(const TStepGrid& grid, TStep& step)
+{
+    TCellSet withDigit[10];
+    for (int d = 1; d <= 9; ++d)
+        withDigit[d] = CellsWithDigit(grid, d);
+    for (int u = 0; u < 81; ++u) {
+        const TDigitSet pair = grid.candidates[u];
+        if (grid.digits[u] != 0 || std::popcount(pair) != 2)
+            continue;
+        for (int v = u + 1; v < 81; ++v) {
+            if (grid.candidates[v] != pair || grid.digits[v] != 0 || Sees(u, v))
+                continue;
+            TCellSet ends;
+            ends.Add(u);
+            ends.Add(v);
+            const TCellSet both = SeeingAll(ends);
+            for (const int x : {std::countr_zero(pair), 15 - std::countl_zero(pair)}) {
+                const int y = std::countr_zero(static_cast<TDigitSet>(pair & ~DigitBit(x)));
+                const TCellSet targets = both & withDigit[y];
+                if (targets.Empty())
+                    continue;
+                for (int h = 0; h < 27; ++h) {
+                    const TCellSet places = CellSets.houses[h] & withDigit[x];
+                    if (places.Count() != 2 || places.Has(u) || places.Has(v))
+                        continue;
+                    const int p = places.First();
+                    TCellSet first;
+                    first.Add(p);
+                    const int q = (places - first).First();
+                    if (!((Sees(p, u) && Sees(q, v)) || (Sees(p, v) && Sees(q, u))))
+                        continue;
+                    RemoveFromCells(grid, step, targets, y);
+                    step.technique = tqWWing;
+                    step.digit = static_cast<std::uint8_t>(y);
+                    step.pattern[u] = pair;
+                    step.pattern[v] = pair;
+                    MarkCells(step, places, x, true);
+                    step.houses = 1u << h;
+                    step.focusCell = static_cast<std::int8_t>(u);
+                    return true;
+                }
+            }
+        }
+    }
+    return false;
+}

@@ -1,0 +1,183 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The command-line modes --stappen and --beoordeel on streams: what they print and their exit
+// codes.
+
+#include <algorithm>
+#include <sstream>
+#include <vector>
+
+#include "steps/Rating.h"
+#include "steps/StepText.h"
+#include "cli/StepCommands.h"
+#include "exchange/PuzzleFile.h"
+#include "exchange/TempFolder.h"
+#include "support/Boards.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+std::string LineOf(const std::array<std::string_view, 9>& rows)
+{
+    std::string line;
+    for (std::string_view row : rows)
+        line += row;
+    return line;
+}
+
+const std::string Easy = LineOf(EasyPuzzle);
+const std::string EasySolved = LineOf(EasySolution);
+// The easy solution without four cells that take 1 and 3 either way round: two solutions.
+const std::string TwoSolutions = LineOf({"534678912", "672195348", "198342567", "85976.42.", "42685.79.",
+                                         "713924856", "961537284", "287419635", "345286179"});
+// No digit repeats, yet row 1 needs a 5 in two places.
+const std::string NoSolution = LineOf({"9..1234..", ".........", ".........", ".6.......", ".7.......",
+                                       ".8.......", "..6......", "..7......", "..8......"});
+// Norvig's hard puzzle: the singles alone do not get far.
+const std::string Hard = "4.....8.5.3..........7......2.....6.....8.4......1.......6.3.7.5..2.....1.4......";
+
+struct TRun {
+    int code;
+    std::string out, err;
+};
+
+TRun Steps(const std::string& input, const std::string& file = {})
+{
+    std::istringstream in(input);
+    std::ostringstream out, err;
+    const int code = RunStepsMode(file, in, out, err);
+    return {code, out.str(), err.str()};
+}
+
+std::vector<std::string> Lines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+TEST(StepCommands, PuzzleLinesTakeDigitsDotsAndZerosAndNameWhatIsWrong)
+{
+    const TPuzzleLine dots = ReadPuzzleLine("  " + Easy + " \r");
+    ASSERT_TRUE(dots.Ok()) << dots.error;
+    std::string zeros = Easy;
+    std::replace(zeros.begin(), zeros.end(), '.', '0');
+    const TPuzzleLine withZeros = ReadPuzzleLine(zeros);
+    EXPECT_EQ(withZeros.digits, dots.digits);
+    EXPECT_EQ(dots.digits[CellIndex(2, 1)], 3);
+    EXPECT_EQ(PuzzleLineOf(dots.digits), Easy);
+
+    EXPECT_EQ(ReadPuzzleLine(Easy.substr(1)).error, "geen 81 tekens maar 80");
+    EXPECT_EQ(ReadPuzzleLine("").error, "geen 81 tekens maar 0");
+    std::string letter = Easy;
+    letter[10] = 'x';
+    EXPECT_EQ(ReadPuzzleLine(letter).error, "teken 11 is geen cijfer, . of 0");
+}
+
+TEST(StepCommands, StepsSolveAPuzzleOneShortTextALineThenTheBoard)
+{
+    const TRun run = Steps(Easy + "\n");
+    EXPECT_EQ(run.code, stepsSolved);
+    EXPECT_EQ(run.err, "");
+    const std::vector<std::string> lines = Lines(run.out);
+    ASSERT_EQ(lines.size(), 81u - 30u + 1u) << "one placement a line on this puzzle, then the board";
+    EXPECT_EQ(lines.back(), EasySolved);
+
+    // The lines are the window's texts of the steps that solve it, in order.
+    TStepGrid grid = GridFromDigits(ReadPuzzleLine(Easy).digits);
+    TStep step;
+    for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
+        ASSERT_TRUE(FindStep(grid, step));
+        EXPECT_EQ(lines[i], StepShortText(step));
+        ApplyStep(grid, step);
+    }
+}
+
+TEST(StepCommands, StepsReadTheGivenDigitsOfAPuzzleFile)
+{
+    TempFolder folder;
+    TBoard board = BoardFromRows(EasyPuzzle);
+    board(3, 1) = {1, ckEntered};  // a wrong digit typed while solving: not part of the puzzle
+    const std::filesystem::path path = folder / "easy.sdk";
+    ASSERT_TRUE(WritePuzzleFile(path, RecordFromBoard(board), PosixSaveCalls()).Ok());
+    const TRun run = Steps("not read", path.string());
+    EXPECT_EQ(run.code, stepsSolved) << run.err;
+    EXPECT_EQ(Lines(run.out).back(), EasySolved);
+
+    const TRun missing = Steps("", (folder / "nothere.sdk").string());
+    EXPECT_EQ(missing.code, stepsBadInput);
+    EXPECT_EQ(missing.out, "");
+    EXPECT_EQ(Lines(missing.err).size(), 1u);
+    EXPECT_EQ(missing.err.rfind("zifferon: ", 0), 0u) << missing.err;
+}
+
+TEST(StepCommands, ExitCodesTellSolvedStuckBadInputAndNoSingleSolution)
+{
+    struct TCase {
+        const char* name;
+        std::string input;
+        int code;
+        std::string err;
+    } cases[] = {
+        {"solved", Easy, stepsSolved, ""},
+        {"bad line", Easy.substr(0, 80), stepsBadInput, "zifferon: de invoer is geen puzzel: geen 81 tekens maar 80\n"},
+        {"no input", "", stepsBadInput, "zifferon: geen puzzel op de invoer; verwacht een regel van 81 tekens\n"},
+        {"two solutions", TwoSolutions, stepsNoUnique, "zifferon: deze opgave heeft meer dan één oplossing\n"},
+        {"no solution", NoSolution, stepsNoUnique, "zifferon: deze opgave heeft geen oplossing\n"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TRun run = Steps(c.input);
+        EXPECT_EQ(run.code, c.code);
+        EXPECT_EQ(run.err, c.err);
+        if (c.code >= stepsBadInput) {
+            EXPECT_EQ(run.out, "");
+        }
+    }
+}
+
+TEST(StepCommands, AStuckLadderPrintsTheBoardAsFarAsItGot)
+{
+    // Only the singles: the hard puzzle stops early.
+    std::istringstream in(Hard);
+    std::ostringstream out, err;
+    const auto singles = [](const TStepGrid& grid, TStep& step) {
+        return FindStep(grid, step) && step.technique <= tqHiddenSingle;
+    };
+    EXPECT_EQ(RunStepsMode("", in, out, err, singles), stepsStuck);
+    const std::vector<std::string> lines = Lines(out.str());
+    ASSERT_FALSE(lines.empty());
+    const std::string board = lines.back();
+    ASSERT_EQ(board.size(), 81u);
+    EXPECT_NE(board.find('.'), std::string::npos);
+    for (int i = 0; i < 81; ++i)
+        if (Hard[i] != '.') {
+            EXPECT_EQ(board[i], Hard[i]) << "the givens stay";
+        }
+}
+
+TEST(StepCommands, RatingPrintsOneLineForEachPuzzleAndSaysWhyALineIsBad)
+{
+    std::istringstream in(Easy + "\n\n" + Easy.substr(3) + "\n" + TwoSolutions + "\r\n" + Easy + "\n");
+    std::ostringstream out;
+    EXPECT_EQ(RunRatingMode(in, out), 1) << "a bad line";
+    const std::vector<std::string> lines = Lines(out.str());
+    ASSERT_EQ(lines.size(), 4u) << out.str();
+
+    const TRating rating = RatePuzzle(ReadPuzzleLine(Easy).digits);
+    const std::string rated = Easy + "\t" + LevelName(rating.level) + "\t" + std::to_string(rating.score) + "\t" +
+                              TechniqueName(rating.hardest);
+    EXPECT_EQ(lines[0], rated);
+    EXPECT_EQ(lines[1], Easy.substr(3) + "\tgeen 81 tekens maar 78");
+    EXPECT_EQ(lines[2], TwoSolutions + "\tdeze opgave heeft meer dan één oplossing");
+    EXPECT_EQ(lines[3], rated) << "the run goes on after a bad line";
+    EXPECT_TRUE(LevelFromName(LevelName(rating.level)));
+
+    std::istringstream good(Easy + "\n");
+    std::ostringstream goodOut;
+    EXPECT_EQ(RunRatingMode(good, goodOut), 0);
+}
+
+}  // namespace

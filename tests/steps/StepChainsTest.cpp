@@ -1,0 +1,249 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The upper rungs of the step ladder: chains, ALS-XZ, forcing chains and forcing nets. One
+// fixture per technique with its exact conclusion, and every rung held against the solutions
+// of top95.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "aids/PuzzleLines.h"
+#include "steps/StepLadder.h"
+#include "steps/StepRungs.h"
+#include "steps/StepText.h"
+
+namespace {
+
+using TRung = bool (*)(const TStepGrid&, TStep&);
+
+// The grid of the digits, less the candidates named as "r2k7:8 r2k9:29" (row, column: digits).
+TStepGrid GridOf(std::string_view digits, std::string_view removed)
+{
+    TStepGrid grid = GridFromDigits(DigitsOf(digits));
+    for (std::size_t i = 0; i + 4 < removed.size() + 1; ++i) {
+        if (removed[i] != 'r')
+            continue;
+        const int cell = CellIndex(removed[i + 3] - '0', removed[i + 1] - '0');
+        for (std::size_t k = i + 5; k < removed.size() && removed[k] != ' '; ++k)
+            grid.candidates[cell] &= static_cast<TDigitSet>(~DigitBit(removed[k] - '0'));
+    }
+    return grid;
+}
+
+// "r9k2=1" for a placement, "r7k5-9 r8k2-9" for removals, in reading order.
+std::string ConclusionOf(const TStep& step)
+{
+    const auto name = [](int c) {
+        std::string text(1, 'r');
+        text.append(std::to_string(CellRow(c))).append(1, 'k').append(std::to_string(CellCol(c)));
+        return text;
+    };
+    if (step.placeCell >= 0)
+        return name(step.placeCell) + "=" + std::to_string(step.digit);
+    std::string text;
+    for (int c = 0; c < 81; ++c)
+        for (int d = 1; d <= 9; ++d)
+            if (step.removals[c] & DigitBit(d))
+                text.append(text.empty() ? "" : " ").append(name(c)).append(1, '-').append(std::to_string(d));
+    return text;
+}
+
+// True when the step places and removes only what the solution allows.
+bool Sound(const TStep& step, const TSolverDigits& solution)
+{
+    if (step.placeCell >= 0 && solution[step.placeCell] != step.digit)
+        return false;
+    for (int c = 0; c < 81; ++c)
+        if (step.removals[c] & DigitBit(solution[c]))
+            return false;
+    return true;
+}
+
+struct TFixture {
+    TRung rung;
+    TTechnique technique;
+    const char* digits;
+    const char* removed;
+    const char* conclusion;
+};
+
+const TFixture Fixtures[] = {
+    // Five links for the 5, from rij 8 kolom 3's column round to its group.
+    {FindXChain, tqXChain,
+     ".47.8..61.6..........6..7..62..1357......5..6.1..6....28..4.....9.1...4.....2.69.",
+     "r7k3:1 r8k1:5 r9k4:5", "r8k3-5"},
+    {FindXyChain, tqXYChain,
+     ".26..7..889562..73.74.8....457193862983246517612578..42.9.1.78.5487.9...7.18.2.4.", "",
+     "r3k1-1"},
+    // With a grouped node.
+    {FindAic, tqAic,
+     "53..2.9...24.3..5...9..........1.827...7...9.....981.............64....91.2.5.43.", "",
+     "r3k2-7"},
+    {FindAlsXz, tqAlsXz,
+     "4.....8.5.3..........7......2.....6.....8.4...4..1.......6.3.7.5.32.1...1.4......", "",
+     "r7k5-9 r7k7-9 r7k9-9 r8k2-9 r9k2-9"},
+    {FindCellForcingChain, tqCellForcingChain,
+     "....14....3....2...7..........9...3.6.1.............8.2.....1.4....5.6.8...7.8...", "",
+     "r9k2=1"},
+    {FindHouseForcingChain, tqHouseForcingChain,
+     "..........5724...98....947...9.23...5..9..123..3.159...6....25....56.....75.....6",
+     "r4k4:7 r6k4:7", "r5k6=6"},
+    {FindContradictionChain, tqContradictionChain,
+     "4.....8.5.3..........7......2.....6.....8.4...4..1.......6.3.7.5.32.1...1.4......", "",
+     "r1k2-6"},
+    // A position of top95 where every simpler rung is stuck: a contradiction after 15 steps.
+    {FindForcingNet, tqForcingNet,
+     ".......4...2..4..1.7..5..9...3..7....4..6....69.1..8..32....1..85.9...6.....8...3", "",
+     "r8k5-4"},
+    // Every candidate of a cell removing the same 9.
+    {FindForcingNet, tqForcingNet,
+     "7.8...3.....6.1...5.........4.....263...8.......1...93.9.2....4....7.5...........",
+     "r2k7:8 r2k9:29 r3k4:349 r3k5:9 r3k6:2349 r3k7:78 r3k8:78 r3k9:78 r4k5:3 r5k2:5 r5k3:57 "
+     "r5k4:5 r5k6:57 r6k2:26 r6k6:5 r7k3:6 r7k5:3 r7k7:8 r9k2:16 r9k5:35 r9k7:8",
+     "r2k7-9"},
+};
+
+TEST(StepChains, EachRungFindsItsFixtureExactlyAndExplainsEveryLink)
+{
+    for (const TFixture& f : Fixtures) {
+        SCOPED_TRACE(TechniqueName(f.technique) + " " + f.conclusion);
+        const TStepGrid grid = GridOf(f.digits, f.removed);
+        const TSolveOutcome solved = SolvePuzzle(DigitsOf(f.digits));
+        ASSERT_EQ(solved.result, srUnique);
+        for (int c = 0; c < 81; ++c)  // the fixture's own removals keep the solution
+            ASSERT_TRUE(grid.digits[c] != 0 || (grid.candidates[c] & DigitBit(solved.solution[c])));
+        TStep step;
+        ASSERT_TRUE(f.rung(grid, step));
+        EXPECT_EQ(step.technique, f.technique);
+        EXPECT_EQ(ConclusionOf(step), f.conclusion);
+        EXPECT_TRUE(Sound(step, solved.solution));
+        EXPECT_GE(step.focusCell, 0);
+        const std::string text = StepLongText(step);
+        // A chain runs from an off node to an on node, alternating; a branch starts from its
+        // assumption, on. The explanation names every node kept.
+        for (int i = 0; i < step.chain.length; ++i) {
+            EXPECT_EQ(step.chain.nodes[i].on, i % 2 == 1) << i;
+            const TStepNode& n = step.chain.nodes[i];
+            const std::string cell = std::string(1, 'r').append(std::to_string(CellRow(n.cells[0])));
+            EXPECT_NE(text.find(cell), std::string::npos);
+        }
+        for (int b = 0; b < step.branchCount; ++b) {
+            ASSERT_GT(step.branches[b].length, 0);
+            EXPECT_TRUE(step.branches[b].nodes[0].on);
+            EXPECT_EQ(step.branches[b].nodes[0].rule, nrAssumed);
+        }
+        EXPECT_TRUE(step.chain.length > 0 || step.branchCount > 0 || f.technique == tqAlsXz);
+        EXPECT_LE(StepShortText(step).size(), 80u) << StepShortText(step);
+    }
+}
+
+TEST(StepText, ChainsAndNetsInDutchWithTheNotationFirst)
+{
+    const TStepGrid grid = GridOf(Fixtures[0].digits, Fixtures[0].removed);
+    TStep step;
+    ASSERT_TRUE(FindXChain(grid, step));
+    EXPECT_EQ(StepShortText(step), "X-keten (5): 5 schakels; 5 vervalt in 1 veld");
+    const std::string chain = StepLongText(step);
+    EXPECT_EQ(chain.rfind("Schrijfwijze: r2k3=4 betekent dat in rij 2 kolom 3 de 4 staat", 0), 0u);
+    EXPECT_NE(chain.find("vervalt de 5 in rij 8 kolom 3."), std::string::npos) << chain;
+
+    const TFixture& net = Fixtures[7];
+    ASSERT_TRUE(FindForcingNet(GridOf(net.digits, net.removed), step));
+    EXPECT_EQ(StepShortText(step), "dwingend net: tegenspraak na 15 stappen; 4 vervalt in 1 veld");
+    const std::string explained = StepLongText(step);
+    EXPECT_NE(explained.find("Stel r8k5=4, dan "), std::string::npos) << explained;
+    EXPECT_NE(explained.find("dus vervalt de 4 in rij 8 kolom 5."), std::string::npos) << explained;
+}
+
+std::vector<TSolverDigits> Top95()
+{
+    std::vector<TSolverDigits> puzzles;
+    std::ifstream in(ZIFFERON_SHARED_DATA "/top95.txt");
+    std::string line;
+    while (std::getline(in, line))
+        if (line.size() >= 81)
+            puzzles.push_back(DigitsOf(line));
+    return puzzles;
+}
+
+// The whole ladder solves top95 with every step right; on each position where it needed one of
+// the upper rungs, every upper rung on its own is right too (the ladder's order hides most of
+// them there).
+TEST(StepChains, EveryUpperRungIsSoundOnTop95)
+{
+    const std::vector<TSolverDigits> puzzles = Top95();
+    if (puzzles.empty())
+        GTEST_SKIP() << "no " ZIFFERON_SHARED_DATA "/top95.txt";
+    constexpr TRung upper[] = {FindXChain, FindXyChain, FindAic, FindAlsXz, FindCellForcingChain,
+                               FindHouseForcingChain, FindContradictionChain, FindForcingNet};
+#ifdef ZIFFERON_SANITIZE_BUILD
+    constexpr std::size_t checked = 8, everyRung = 2;
+#else
+    constexpr std::size_t checked = 95, everyRung = 20;
+#endif
+    int solved = 0, upperSteps = 0;
+    for (std::size_t p = 0; p < puzzles.size() && p < checked; ++p) {
+        const TSolveOutcome outcome = SolvePuzzle(puzzles[p]);
+        ASSERT_EQ(outcome.result, srUnique);
+        TStepGrid grid = GridFromDigits(puzzles[p]);
+        TStep step;
+        while (FindStep(grid, step)) {
+            ASSERT_TRUE(Sound(step, outcome.solution)) << "puzzle " << p << ": " << StepShortText(step);
+            if (step.technique >= tqXChain) {
+                ++upperSteps;
+                EXPECT_LE(StepShortText(step).size(), 80u) << StepShortText(step);
+                for (std::size_t r = 0; r < std::size(upper) && p < everyRung; ++r) {
+                    TStep alone;
+                    if (upper[r](grid, alone)) {
+                        ASSERT_TRUE(Sound(alone, outcome.solution))
+                            << "puzzle " << p << ": " << StepShortText(alone);
+                    }
+                }
+            }
+            ApplyStep(grid, step);
+        }
+        solved += grid.digits == outcome.solution;
+    }
+    EXPECT_EQ(solved, static_cast<int>(std::min(checked, puzzles.size())));
+    EXPECT_GT(upperSteps, 0);
+}
+
+// Grids whose candidates were thinned at random, often past what the solution allows: a rung
+// may then conclude anything, but what it gives must be progress on that grid (a digit for an
+// empty cell, or removals of candidates still there) and must name cells on the board.
+TEST(StepChains, OnBrokenGridsEveryRungStillMakesProgressOrNothing)
+{
+    constexpr TRung upper[] = {FindXChain, FindXyChain, FindAic, FindAlsXz, FindCellForcingChain,
+                               FindHouseForcingChain, FindContradictionChain, FindForcingNet};
+    std::mt19937 random(20);
+    for (int round = 0; round < 12; ++round) {
+        TStepGrid grid = GridOf(Fixtures[round % std::size(Fixtures)].digits, "");
+        for (int k = 0; k < 20 + round * 4; ++k) {
+            const int cell = static_cast<int>(random() % 81);
+            grid.candidates[cell] &= static_cast<TDigitSet>(~DigitBit(static_cast<int>(random() % 9) + 1));
+        }
+        for (const TRung rung : upper) {
+            TStep step;
+            if (!rung(grid, step))
+                continue;
+            ASSERT_GE(step.focusCell, 0);
+            ASSERT_LT(step.focusCell, 81);
+            if (step.placeCell >= 0) {
+                EXPECT_EQ(grid.digits[step.placeCell], 0);
+                EXPECT_NE(grid.candidates[step.placeCell] & DigitBit(step.digit), 0);
+                continue;
+            }
+            bool progress = false;
+            for (int c = 0; c < 81; ++c) {
+                EXPECT_EQ(step.removals[c] & ~grid.candidates[c], 0) << StepShortText(step);
+                progress = progress || (step.removals[c] & grid.candidates[c]) != 0;
+            }
+            EXPECT_TRUE(progress) << StepShortText(step);
+        }
+    }
+}
+
+}  // namespace
