@@ -2,7 +2,7 @@
 // The puzzle check (none, one or several solutions) of our solver against the solution count
 // of Debian's libqqwing, on the same puzzles in the same run:
 //   expert  1,000 puzzles that `qqwing --generate 1000 --difficulty expert --one-line`
-//           (qqwing 1.3.4) made once, in data/qqwing-expert.txt
+//           (qqwing 1.3.4) made once, in tests/data/qqwing-expert.txt
 //   famous  the famous hard puzzles of the tests (tests/solver/FamousPuzzles.h)
 //   stress  10,000 boards with several solutions made from the expert puzzles by the seeded
 //           generator the tests use (tests/solver/StressBoards.h)
@@ -201,9 +201,9 @@ int main(int argc, char** argv)
         return 1;
     PrintBuildInfo();
 
-    const TPuzzles expert = ReadSolverFixture(ZIFFERON_BENCH_DATA "/qqwing-expert.txt");
+    const TPuzzles expert = ReadSolverFixture(ZIFFERON_TEST_DATA "/qqwing-expert.txt");
     if (expert.size() != 1000) {
-        std::fprintf(stderr, "expected 1000 puzzles in %s\n", ZIFFERON_BENCH_DATA "/qqwing-expert.txt");
+        std::fprintf(stderr, "expected 1000 puzzles in %s\n", ZIFFERON_TEST_DATA "/qqwing-expert.txt");
         return 1;
     }
     const TPuzzles famous = FamousSet();

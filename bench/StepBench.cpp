@@ -9,10 +9,9 @@
 //                   busy with other work does not inflate.
 //   coverage        the share of each set solved to the end, and the steps that placed or
 //                   removed a digit against the solution (wrong steps): qqwing expert (1,000
-//                   puzzles in data/qqwing-expert.txt), top95, top1465, forum_hardest_1106
+//                   puzzles), top95, top1465, forum_hardest_1106
 //
-// The sets besides qqwing's are the shared puzzle data (ZIFFERON_SHARED_DATA, the folder beside
-// the checkout); a set that is missing is skipped.
+// The sets are those of the tests (tests/data, see its README); a set that is missing is an error.
 //
 //   build/bench/zifferon_bench_steps
 
@@ -173,18 +172,18 @@ int main(int argc, char** argv)
     PrintBuildInfo();
 
     const std::pair<const char*, std::string> sets[] = {
-        {"qqwing expert", ZIFFERON_BENCH_DATA "/qqwing-expert.txt"},
-        {"top95", ZIFFERON_SHARED_DATA "/top95.txt"},
-        {"top1465", ZIFFERON_SHARED_DATA "/top1465.txt"},
-        {"forum_hardest_1106", ZIFFERON_SHARED_DATA "/forum_hardest_1106.txt"},
+        {"qqwing expert", ZIFFERON_TEST_DATA "/qqwing-expert.txt"},
+        {"top95", ZIFFERON_TEST_DATA "/top95.txt"},
+        {"top1465", ZIFFERON_TEST_DATA "/top1465.txt"},
+        {"forum_hardest_1106", ZIFFERON_TEST_DATA "/forum_hardest_1106.txt"},
     };
     std::map<std::string, TCoverage> coverage;
     TPuzzles top1465;
     for (const auto& [name, path] : sets) {
         const TPuzzles puzzles = ReadPuzzles(path);
         if (puzzles.empty()) {
-            std::printf("%s: no puzzles in %s, skipped\n", name, path.c_str());
-            continue;
+            std::fprintf(stderr, "%s: no puzzles in %s\n", name, path.c_str());
+            return 1;
         }
         coverage[name] = Cover(puzzles);
         if (std::string(name) == "top1465")

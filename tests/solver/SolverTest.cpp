@@ -201,7 +201,7 @@ TEST(Solver, SolvesTheFamousHardPuzzles)
 // is decided within the budget, as the reference decides it.
 TEST(Solver, DecidesTheStressSetWithinTheBudget)
 {
-    const std::vector<TSolverDigits> fixture = ReadSolverFixture(ZIFFERON_BENCH_DATA "/qqwing-expert.txt");
+    const std::vector<TSolverDigits> fixture = ReadSolverFixture(ZIFFERON_TEST_DATA "/qqwing-expert.txt");
     ASSERT_EQ(fixture.size(), 1000u);
     std::vector<TSolverDigits> boards = StressBoards(fixture, 250 * Scale, 20261216);
     boards.insert(boards.begin(), DigitsOf(NorvigHard1));

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The solver's stress set, shared by its test and its benchmark: boards with several solutions
-// made from the puzzles of the expert fixture (bench/data/qqwing-expert.txt). Board i takes
+// made from the puzzles of the expert fixture (tests/data/qqwing-expert.txt). Board i takes
 // puzzle i mod n, removes its givens in a seeded random order until the board has several
 // solutions, then up to eight more, so the set reaches from the edge of uniqueness down to
 // sparse boards like Norvig's "hard1". The shuffle is our own, so a seed gives the same boards

@@ -161,7 +161,7 @@ TEST(StepText, ChainsAndNetsInDutchWithTheNotationFirst)
 std::vector<TSolverDigits> Top95()
 {
     std::vector<TSolverDigits> puzzles;
-    std::ifstream in(ZIFFERON_SHARED_DATA "/top95.txt");
+    std::ifstream in(ZIFFERON_TEST_DATA "/top95.txt");
     std::string line;
     while (std::getline(in, line))
         if (line.size() >= 81)
@@ -175,8 +175,7 @@ std::vector<TSolverDigits> Top95()
 TEST(StepChains, EveryUpperRungIsSoundOnTop95)
 {
     const std::vector<TSolverDigits> puzzles = Top95();
-    if (puzzles.empty())
-        GTEST_SKIP() << "no " ZIFFERON_SHARED_DATA "/top95.txt";
+    ASSERT_EQ(puzzles.size(), 95u) << ZIFFERON_TEST_DATA "/top95.txt";
     constexpr TRung upper[] = {FindXChain, FindXyChain, FindAic, FindAlsXz, FindCellForcingChain,
                                FindHouseForcingChain, FindContradictionChain, FindForcingNet};
 #ifdef ZIFFERON_SANITIZE_BUILD

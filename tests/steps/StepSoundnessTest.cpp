@@ -109,6 +109,10 @@ TTally RunSet(const std::filesystem::path& path, int every, int limit)
         limit = 1 << 30;
     }
     std::ifstream in(path);
+    if (!in) {
+        ADD_FAILURE() << "puzzle set missing: " << path;
+        return tally;
+    }
     std::string line;
     for (int index = 0; std::getline(in, line) && tally.puzzles < limit; ++index) {
         if (line.size() < 81 || index % every != 0)
@@ -128,14 +132,11 @@ constexpr int Thin = 10;  // the sanitizer build takes one puzzle in Thin of eac
 constexpr int Thin = 1;
 #endif
 
-const std::filesystem::path SharedData = ZIFFERON_SHARED_DATA;
-const std::filesystem::path BenchData = ZIFFERON_BENCH_DATA;
+const std::filesystem::path TestData = ZIFFERON_TEST_DATA;
 
 TEST(StepSoundness, Top95EveryStepAgreesWithTheSolution)
 {
-    if (!std::filesystem::exists(SharedData / "top95.txt"))
-        GTEST_SKIP() << "the shared puzzle sets are not beside the source tree: " << SharedData;
-    const TTally tally = RunSet(SharedData / "top95.txt", Thin, 95);
+    const TTally tally = RunSet(TestData / "top95.txt", Thin, 95);
     EXPECT_EQ(tally.puzzles, AllPuzzles() ? 95 : (95 + Thin - 1) / Thin);
     if (Thin == 1) {
         EXPECT_GE(tally.solved, 47);  // singles to wings; the chains solve more
@@ -144,7 +145,7 @@ TEST(StepSoundness, Top95EveryStepAgreesWithTheSolution)
 
 TEST(StepSoundness, QqwingExpertEveryStepAgreesWithTheSolution)
 {
-    const TTally tally = RunSet(BenchData / "qqwing-expert.txt", Thin, 300 / Thin);
+    const TTally tally = RunSet(TestData / "qqwing-expert.txt", Thin, 300 / Thin);
     EXPECT_EQ(tally.puzzles, AllPuzzles() ? 1000 : 300 / Thin);
     if (Thin == 1) {
         EXPECT_GE(tally.solved, 174);  // singles to wings
@@ -153,9 +154,7 @@ TEST(StepSoundness, QqwingExpertEveryStepAgreesWithTheSolution)
 
 TEST(StepSoundness, Top1465SampleEveryStepAgreesWithTheSolution)
 {
-    if (!std::filesystem::exists(SharedData / "top1465.txt"))
-        GTEST_SKIP() << "the shared puzzle sets are not beside the source tree: " << SharedData;
-    const TTally tally = RunSet(SharedData / "top1465.txt", 10 * Thin, 1465);
+    const TTally tally = RunSet(TestData / "top1465.txt", 10 * Thin, 1465);
     EXPECT_EQ(tally.puzzles, AllPuzzles() ? 1465 : (1465 + 10 * Thin - 1) / (10 * Thin));
 }
 
