@@ -14,6 +14,7 @@
 
 #include "controls/wexArrayBtn.h"
 #include "canvas/QtColor.h"
+#include "support/PixelRatio.h"
 
 namespace {
 
@@ -141,6 +142,7 @@ private:
 
 TEST(WexArrayBtn, ANewControlHasFourUpLatchButtonsIn105By85)
 {
+    SKIP_UNLESS_PIXEL_RATIO_1("exact pixels of the buttons");
     Rig rig;
     TWexArrayBtn& b = *rig.ctrl;
     EXPECT_EQ(b.size(), QSize(105, 85));
@@ -321,6 +323,7 @@ TEST(WexArrayBtn, HitTestLeavesEdgesAndGapsToNoButton)
 
 TEST(WexArrayBtn, TheHighlightFollowsThePointerAndSkipsDownButtons)
 {
+    SKIP_UNLESS_PIXEL_RATIO_1("exact pixels of the buttons");
     Rig rig([](TWexArrayBtn& b) { b.SetBtnStatus(1, stDown); });
     const QRect r0 = rig.ctrl->GetBtnRect(0);
     rig.MoveToBtn(0);
@@ -553,6 +556,7 @@ TEST(WexArrayBtn, ClickBtnActsAsAMouseClick)
 // bottom-left corner), the face inside.
 TEST(WexArrayBtn, BevelledLooksFollowTheScheme)
 {
+    SKIP_UNLESS_PIXEL_RATIO_1("exact pixels of the buttons");
     const TBtnColors& s = DefaultBtnColors;
     Rig rig([](TWexArrayBtn& b) {
         b.SetBtnEdge(2);
@@ -598,6 +602,7 @@ TEST(WexArrayBtn, BevelledLooksFollowTheScheme)
 // button's outermost left column and top row and the corners outside the outline untouched.
 TEST(WexArrayBtn, FlatLooksUseTheFirstEdgeColourAndRoundCorners)
 {
+    SKIP_UNLESS_PIXEL_RATIO_1("exact pixels of the buttons");
     const TBtnColors& s = DefaultBtnColors;
     for (int edge : {1, 2}) {
         SCOPED_TRACE(edge);
@@ -637,6 +642,7 @@ TEST(WexArrayBtn, FlatLooksUseTheFirstEdgeColourAndRoundCorners)
 // Corner ellipses are BtnHeight div 2 wide, but 10 at least and 40 at most.
 TEST(WexArrayBtn, FlatCornerSizeIsClampedTo10Through40)
 {
+    SKIP_UNLESS_PIXEL_RATIO_1("exact pixels of the buttons");
     const struct {
         int height;
         QPoint probe;  // relative to the button's top-left
@@ -662,6 +668,7 @@ TEST(WexArrayBtn, FlatCornerSizeIsClampedTo10Through40)
 
 TEST(WexArrayBtn, StoredChangesDrawNothingAndShapeOrSchemeRepaintLater)
 {
+    SKIP_UNLESS_PIXEL_RATIO_1("exact pixels of the buttons");
     TBtnColors scheme{0x0000FF, 0x00FF00, 0xFF0000, 0xFFFF00, 0x00FFFF};
     Rig rig;
     const QPoint c0 = rig.ctrl->GetBtnRect(0).center();
@@ -694,6 +701,7 @@ TEST(WexArrayBtn, StoredChangesDrawNothingAndShapeOrSchemeRepaintLater)
 
 TEST(WexArrayBtn, BtnEdgeRedrawsEveryButtonAtOnce)
 {
+    SKIP_UNLESS_PIXEL_RATIO_1("exact pixels of the buttons");
     Rig rig([](TWexArrayBtn& b) { b.HideBtn(1); });
     rig.ctrl->SetBtnEdge(2);
     EXPECT_EQ(rig.log, (Log{"paint 0 stFlat", "paint 2 stFlat", "paint 3 stFlat"}));
@@ -705,6 +713,7 @@ TEST(WexArrayBtn, BtnEdgeRedrawsEveryButtonAtOnce)
 // the text colour and the face colour as opaque text background; font changes stay.
 TEST(WexArrayBtn, TheOwnerDrawsCaptionsOnTheCanvas)
 {
+    SKIP_UNLESS_PIXEL_RATIO_1("exact pixels of the buttons");
     std::vector<int> fontSizes;
     Rig rig;
     TWexArrayBtn& b = *rig.ctrl;

@@ -6,6 +6,7 @@
 #include "print/PrintPage.h"
 #include "print/PrintSlots.h"
 #include "support/Boards.h"
+#include "support/PixelRatio.h"
 #include "PagePixels.h"
 
 namespace {
@@ -199,6 +200,7 @@ TEST(PrintPage, CandidatesOfTheSlotsOwnDigitsOnlyWithTheBoxChecked)
 
 TEST(PrintPage, FooterSitsFiftyAboveTheBottomInBlue)
 {
+    SKIP_UNLESS_PIXEL_RATIO_1("exact pixels of the page");
     EXPECT_EQ(FooterText(), QStringLiteral("Wexmoor Software        ") + QStringLiteral(ZIFFERON_WEBSITE_HOST));
     for (int s : {1, 2}) {
         const QImage image = Render(PageContent{}, s);

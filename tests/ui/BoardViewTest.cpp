@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "ui/BoardView.h"
+#include "support/PixelRatio.h"
 #include "canvas/FontHeight.h"
 
 namespace {
@@ -118,6 +119,7 @@ class BoardBitmapTest : public testing::TestWithParam<int> {};
 
 TEST_P(BoardBitmapTest, GridLinesOverATextureFromEachBoxGroupsPalette)
 {
+    SKIP_UNLESS_PIXEL_RATIO_1("exact pixels of the board");
     const int c = GetParam(), box = 3 * c;
     const TBoardView view(c, nullptr, Seed);
     const QImage& bmp = view.BoardBitmap();
@@ -175,6 +177,7 @@ INSTANTIATE_TEST_SUITE_P(CellSizes, BoardBitmapTest, testing::Values(40, 50, 60)
 
 TEST(BoardBitmap, BoxesOfOneGroupShareTheirPatternAndNumbersSitNearTheirCentres)
 {
+    SKIP_UNLESS_PIXEL_RATIO_1("exact pixels of the board");
     const int c = 50, box = 150;
     const TBoardView view(c, nullptr, Seed);
     const QImage& bmp = view.BoardBitmap();
@@ -210,6 +213,7 @@ TEST(BoardBitmap, TextureFollowsTheSeed)
 
 TEST(CursorBitmap, FourRingsAmberTopLeftYellowBottomRightAroundATransparentMiddle)
 {
+    SKIP_UNLESS_PIXEL_RATIO_1("exact pixels of the board");
     for (int c : {40, 50, 60}) {
         const TBoardView view(c, nullptr, Seed);
         const QImage& bmp = view.CursorBitmap();
@@ -233,6 +237,7 @@ TEST(CursorBitmap, FourRingsAmberTopLeftYellowBottomRightAroundATransparentMiddl
 
 TEST(BoardView, CursorFrameCoversOnlyTheRing)
 {
+    SKIP_UNLESS_PIXEL_RATIO_1("exact pixels of the board");
     TBoardView view(50, nullptr, Seed);
     const QImage before = view.Surface();
     view.DrawCursorFrame(2, 3);
@@ -248,6 +253,7 @@ TEST(BoardView, CursorFrameCoversOnlyTheRing)
 
 TEST(BoardView, DigitOfEachKindInItsColourWithAWhiteCopyTwoPixelsRightAndDown)
 {
+    SKIP_UNLESS_PIXEL_RATIO_1("exact pixels of the board");
     const TCellKind kinds[] = {ckGiven, ckHinted, ckEntered};
     for (int c : {40, 50, 60}) {
         TBoardView view(c, nullptr, Seed);
@@ -280,6 +286,7 @@ TEST(BoardView, DigitOfEachKindInItsColourWithAWhiteCopyTwoPixelsRightAndDown)
 
 TEST(BoardView, DigitZeroBlanksTheInsideAndKeepsTheCursorFrame)
 {
+    SKIP_UNLESS_PIXEL_RATIO_1("exact pixels of the board");
     TBoardView view(50, nullptr, Seed);
     view.DrawCursorFrame(9, 9);
     const QImage framed = view.Surface();
@@ -295,6 +302,7 @@ TEST(BoardView, DigitZeroBlanksTheInsideAndKeepsTheCursorFrame)
 
 TEST(BoardView, RingAndInsideAreRestoredIndependently)
 {
+    SKIP_UNLESS_PIXEL_RATIO_1("exact pixels of the board");
     for (int c : {40, 60}) {
         TBoardView view(c, nullptr, Seed);
         const QRect cell = view.CellRect(5, 1);
@@ -320,6 +328,7 @@ TEST(BoardView, RingAndInsideAreRestoredIndependently)
 
 TEST(BoardView, CandidatesStandInA3x3PatternOneStepInFromTheInnerRectangle)
 {
+    SKIP_UNLESS_PIXEL_RATIO_1("exact pixels of the board");
     const struct {
         int c, step, fontHeight;
     } sizes[] = {{40, 8, 12}, {50, 10, 15}, {60, 12, 18}};
@@ -385,6 +394,7 @@ public:
 
 TEST(BoardView, FirstPaintRunsOnceThenEveryFullRenderRepaintsTheContents)
 {
+    SKIP_UNLESS_PIXEL_RATIO_1("exact pixels of the board");
     TBoardView view(50, nullptr, Seed);
     std::vector<std::string> calls;
     QObject::connect(&view, &TBoardView::FirstPaint, &view, [&] { calls.push_back("first"); });
@@ -408,6 +418,7 @@ TEST(BoardView, FirstPaintRunsOnceThenEveryFullRenderRepaintsTheContents)
 
 TEST(BoardView, ACellChangeShowsOnlyThatCell)
 {
+    SKIP_UNLESS_PIXEL_RATIO_1("exact pixels of the board");
     TBoardView view(50, nullptr, Seed);
     QSignalSpy fullRenders(&view, &TBoardView::Repaint);
     view.show();

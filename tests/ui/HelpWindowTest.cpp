@@ -12,6 +12,7 @@
 #include "help/HelpLines.h"
 #include "help/HelpScramble.h"
 #include "ui/helpUnit.h"
+#include "support/PixelRatio.h"
 
 namespace {
 
@@ -108,6 +109,7 @@ TEST(HelpWindow, CountsPagesAsLinesDiv25PlusOne)
 
 TEST(HelpWindow, DrawsTheTitleTheBevelAndTheRows)
 {
+    SKIP_UNLESS_PIXEL_RATIO_1("exact pixels of the help window");
     TShownForm shown(50, Lines(60));
     const QImage& image = shown.Image();
     const int w = image.width(), h = image.height();
@@ -151,6 +153,7 @@ TEST(HelpWindow, TheTitleIsShownAsItStandsAlsoWhenItLooksLikeMarkup)
 
 TEST(HelpWindow, PageKeysStopAtTheEndsWithoutDrawing)
 {
+    SKIP_UNLESS_PIXEL_RATIO_1("exact pixels of the help window");
     TShownForm shown(50, Lines(60));
     TinfoForm& form = shown.Form;
 
@@ -188,6 +191,7 @@ TEST(HelpWindow, FiftyLinesEndWithAnEmptyPageUnderTheTitleOfPageTwo)
 
 TEST(HelpWindow, HomeAndButtonOneRedrawPageOneEvenWhenShown)
 {
+    SKIP_UNLESS_PIXEL_RATIO_1("exact pixels of the help window");
     TShownForm shown(50, Lines(60));
     TinfoForm& form = shown.Form;
 
@@ -253,6 +257,7 @@ TEST(HelpWindow, TheTimerReallyRepeats)
 
 TEST(HelpWindow, LinkRowsLightUpUnderTheMouseAndComeBackExactly)
 {
+    SKIP_UNLESS_PIXEL_RATIO_1("exact pixels of the help window");
     // Cell size 50: rows are 16 pixels; row 5 (y 80..95) links to page 3, row 6 to page 2.
     TShownForm shown(50, Lines(60, {{5, 3}, {6, 2}}));
     TinfoForm& form = shown.Form;
@@ -285,6 +290,7 @@ TEST(HelpWindow, LinkRowsLightUpUnderTheMouseAndComeBackExactly)
 
 TEST(HelpWindow, ClickingALitRowFollowsItsLink)
 {
+    SKIP_UNLESS_PIXEL_RATIO_1("exact pixels of the help window");
     TShownForm shown(50, Lines(60, {{5, 3}}));
     TinfoForm& form = shown.Form;
 
@@ -303,6 +309,7 @@ TEST(HelpWindow, ClickingALitRowFollowsItsLink)
 
 TEST(HelpWindow, ALinkBeyondTheLastPageShowsAnEmptyPage)
 {
+    SKIP_UNLESS_PIXEL_RATIO_1("exact pixels of the help window");
     TShownForm shown(50, Lines(60, {{3, 9}}));
     TinfoForm& form = shown.Form;
     MoveMouse(form.helpbox, QPoint(100, 3 * 16 + 2));

@@ -12,6 +12,7 @@
 #include <functional>
 
 #include "support/Form1Parts.h"
+#include "support/PixelRatio.h"
 #include "ui/Unit1.h"
 #include "ui/helpUnit.h"
 
@@ -19,6 +20,7 @@ namespace {
 
 TEST(HelpButton, OpensTheHelpWindowModallyBesideTheMainWindowAtPageOneAndEscBringsTheButtonUp)
 {
+    SKIP_UNLESS_PIXEL_RATIO_1("the second press relies on where the offscreen pointer was left");
     TForm1 form(50);
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));

@@ -28,6 +28,7 @@
 #include "ui/LinkLabel.h"
 #include "ui/Unit1.h"
 #include "support/LayoutTable.h"
+#include "support/PixelRatio.h"
 
 namespace {
 
@@ -240,6 +241,7 @@ INSTANTIATE_TEST_SUITE_P(CellSizes, MainLayout, testing::ValuesIn(LayoutCases),
 
 TEST(MainWindow, FramesTheBoardAndDrawsTheLogoTransparent)
 {
+    SKIP_UNLESS_PIXEL_RATIO_1("exact pixels of the main window");
     Window w(50);
     const QImage shown = w.Shown();
     const QRect b = Parts(w.form).PaintBox1->geometry();
@@ -296,6 +298,7 @@ TextExtent DarkPixels(TWexArrayBtn* bar, int n)
 
 TEST(MainWindow, CommandCaptionsStandCentredInOneOrTwoLinesAndTurnBoldUnderThePointer)
 {
+    SKIP_UNLESS_PIXEL_RATIO_1("exact pixels of the main window");
     Window w(50);
     TWexArrayBtn* bar = Parts(w.form).WexArrayBtn1;
     const int h = bar->BtnHeight();
@@ -417,6 +420,7 @@ TEST(MainWindow, WebsiteLabelTurnsRedThenBlueAndOpensTheAddressUnlessAJobIsPendi
 
 TEST(MainWindow, SlotButtonsHoldTheBoardAndShowASmallSudokuWhileDown)
 {
+    SKIP_UNLESS_PIXEL_RATIO_1("exact pixels of the main window");
     Window w(50);
     TForm1& form = w.form;
     TWexArrayBtn* slotBar = Parts(form).WexArrayBtn3;
@@ -510,6 +514,7 @@ TEST(MainWindow, KeysReachTheGameBeforeAFocusedControl)
 
 TEST(MainWindow, AClickOnTheBoardMovesTheCursorFrame)
 {
+    SKIP_UNLESS_PIXEL_RATIO_1("exact pixels of the main window");
     Window w(40);
     TForm1& form = w.form;
     w.ClickCell(4, 7);
@@ -533,6 +538,7 @@ TEST(MainWindow, AClickOnTheBoardMovesTheCursorFrame)
 
 TEST(MainWindow, SearchingShowsTheAidColumnAndTheCandidates)
 {
+    SKIP_UNLESS_PIXEL_RATIO_1("exact pixels of the main window");
     Window w(50);
     TForm1& form = w.form;
     w.TypePuzzle(EasyPuzzle);
