@@ -70,10 +70,12 @@ fi
 
 # The Debian package.
 (cd "$build" && cpack -G DEB -B "$work/deb" >/dev/null)
-deb=$(ls "$work"/deb/zifferon_*_amd64.deb)
-info=$(dpkg-deb -f "$deb" Package Version Depends Recommends Section)
+arch=$(dpkg --print-architecture)
+deb=$(ls "$work"/deb/zifferon_*_"$arch".deb)
+info=$(dpkg-deb -f "$deb" Package Version Architecture Depends Recommends Section)
 echo "$info"
 grep -q '^Package: zifferon$' <<<"$info" || fail "package name"
+grep -q "^Architecture: $arch\$" <<<"$info" || fail "architecture"
 grep -q 'libqt6widgets6' <<<"$info" || fail "no Qt dependency found"
 grep -q '^Depends:.*fonts-liberation' <<<"$info" || fail "no font dependency"
 grep -q '^Depends:.*qt6-translations-l10n' <<<"$info" || fail "no dependency on Qt's translations"
