@@ -446,10 +446,10 @@ TEST(BoardView, ReportsMousePressesAsTheCellUnderThePixel)
     const struct {
         int cellSize, px, py, x, y;
     } cases[] = {
-        {50, 0, 0, 1, 1},     {50, 49, 99, 1, 2},   {50, 50, 0, 2, 1},  {50, 449, 449, 9, 9},
+        {50, 0, 1, 1, 1},     {50, 49, 99, 1, 2},   {50, 50, 0, 2, 1},  {50, 449, 449, 9, 9},
         {50, 450, 450, 9, 9},  // the closing grid line counts as the last cell
         {40, 360, 0, 9, 1},   {40, 319, 40, 8, 2},  {60, 540, 539, 9, 9},
-    };
+    };  // (not the pixel 0,0: QTest takes that null point for the view's centre)
     for (const auto& c : cases) {
         TBoardView view(c.cellSize, nullptr, Seed);
         QSignalSpy presses(&view, &TBoardView::CellPressed);
