@@ -20,6 +20,7 @@ packages=(
     qt6-wayland weston                 # Wayland: the platform plugin and a headless compositor to test on
     dbus at-spi2-core python3-pyatspi  # a D-Bus session, the accessibility bus and a screen reader's view
     x11-utils                          # xprop: the X11 window's class
+    strace time                        # the start: no print server before the first paint; its CPU and memory
 )
 if [ "${1:-}" = "--only" ]; then
     shift

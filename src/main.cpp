@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QApplication>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTimer>
+#include <QUrl>
 
 #include <chrono>
 #include <cstdio>
@@ -55,6 +58,15 @@ int main(int argc, char* argv[])
             RememberPuzzleFolder(file);
     }
     TForm1 form(0, commandLine.file);
+    QObject::connect(&form, &TForm1::OpenWebAddress, [](const QString& address) {
+        QDesktopServices::openUrl(QUrl(address));  // the result is not examined
+    });
+    // For measuring the start (bench/startup.sh and an e2e check): the program ends as soon as
+    // its first paint is done.
+    if (qEnvironmentVariableIsSet("ZIFFERON_QUIT_AFTER_FIRST_PAINT"))
+        QObject::connect(&form, &TForm1::FirstPainted, &app, [] {
+            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        });
     form.show();
     return QApplication::exec();
 }

@@ -112,8 +112,6 @@ public:
     // in every look but hidden. NoBtn for none. The owner keeps which control has the focus.
     void SetFocusBtn(int BtnNr);
     int FocusBtn() const { return focusBtn_; }
-    QColor FocusColor() const { return focusColor_; }
-    void SetFocusColor(const QColor& color) { focusColor_ = color; }
 
     // What assistive technology reads of a button: its name and its description. The control
     // is a container of push buttons there (wexArrayBtnAccessible), and it announces their
@@ -202,7 +200,7 @@ private:
     int hoverBtn_ = NoBtn;
     int pressedBtn_ = NoBtn;
     int focusBtn_ = NoBtn;
-    QColor focusColor_{0x00, 0x00, 0x80};  // navy
+    const QColor focusColor_{0x00, 0x00, 0x80};  // navy
     std::array<QString, MaxBtns> names_;
     std::array<QString, MaxBtns> descriptions_;
 

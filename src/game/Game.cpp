@@ -7,25 +7,9 @@
 #include <optional>
 #include <string>
 
-void TGame::SetCellSize(int cellSize)
-{
-    assert(cellSize > 0);
-    cellSize_ = cellSize;
-}
-
 void TGame::SetPuzzleFileCalls(const TSaveCalls& calls)
 {
     puzzleFileCalls_ = calls;
-}
-
-void TGame::PressPastingLeniently(const std::function<void()>& press)
-{
-    struct TStrictAgain {
-        bool& flag;
-        ~TStrictAgain() { flag = false; }
-    } strictAgain{pasteLeniently_};
-    pasteLeniently_ = true;
-    press();
 }
 
 void TGame::SetGameState(TGameState state)
@@ -63,9 +47,7 @@ void TGame::Start()
 void TGame::WexArrayBtn1BtnChange(int button, TBtnStatus status)
 {
     const TCheckOnExit check(*this);
-    status_.ShowStatus(scInfo, "");
-    if (gameState_ == gsSolving || gameState_ == gsSolved)
-        LeaveAids();
+    BeginCommand();
     if (status != stDown)
         return;
     switch (button) {
@@ -76,7 +58,7 @@ void TGame::WexArrayBtn1BtnChange(int button, TBtnStatus status)
         SavePuzzleFile();
         break;
     case cbClipboard:
-        ClipboardCommand();
+        ClipboardCommand(false);
         break;
     case cbErase:
         EraseBoard();
@@ -331,13 +313,42 @@ void TGame::StartSolving()
     CheckPuzzleStatement();
 }
 
-void TGame::ClipboardCommand()
+void TGame::BeginCommand()
+{
+    status_.ShowStatus(scInfo, "");
+    if (gameState_ == gsSolving || gameState_ == gsSolved)
+        LeaveAids();
+}
+
+void TGame::CopyKey()
+{
+    if (CountFilled(board_) != 0)
+        PressClipboard(false);
+}
+
+void TGame::PasteKey(bool lenient)
+{
+    if (CountFilled(board_) != 0)
+        status_.ShowStatus(scError, "bord is niet leeg");
+    else
+        PressClipboard(lenient);
+}
+
+void TGame::PressClipboard(bool lenient)
+{
+    const TCheckOnExit check(*this);
+    host_.PressBtn(bbCommandBar, cbClipboard);
+    BeginCommand();
+    ClipboardCommand(lenient);
+}
+
+void TGame::ClipboardCommand(bool lenient)
 {
     SetGameState(gsRestored);
     if (CountFilled(board_) != 0)
         CopyPuzzleText();
     else
-        PastePuzzleText();
+        PastePuzzleText(lenient);
     host_.StopTimer();
     host_.StartTimer();
     timerJob_ = tjReleaseClipboard;
@@ -422,12 +433,12 @@ void TGame::CopyPuzzleText()
     status_.ShowStatus(CopiedStatus.cls, CopiedStatus.text);
 }
 
-void TGame::PastePuzzleText()
+void TGame::PastePuzzleText(bool lenient)
 {
     const std::optional<std::string> text = host_.ClipboardText();
     const std::string_view pasted = text ? std::string_view(*text) : std::string_view();
     const TPasteOutcome outcome =
-        pasteLeniently_ ? PasteLenientPuzzleTextInto(pasted, board_) : PastePuzzleTextInto(pasted, board_);
+        lenient ? PasteLenientPuzzleTextInto(pasted, board_) : PastePuzzleTextInto(pasted, board_);
     const TStatusMessage message = PasteStatus(outcome);
     status_.ShowStatus(message.cls, message.text);
     if (outcome == poPasted) {

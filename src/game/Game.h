@@ -92,7 +92,6 @@ public:
     void RestorePuzzle();
     void StartEntering();
     void StartSolving();
-    void ClipboardCommand();
 
     // "openen": asks for a puzzle file and puts it on the board. Only the cells change, and
     // the move history is emptied; the game state stays, but a solved game whose board now has
@@ -114,8 +113,17 @@ public:
     // The board as text on the clipboard.
     void CopyPuzzleText();
     // The clipboard's puzzle onto the board, which the caller has emptied: all or nothing.
-    // Read as "klembord" reads it, or as Ctrl+V does, within PressPastingLeniently.
-    void PastePuzzleText();
+    // lenient: as Ctrl+V reads it, also a plain line of 81 cells as the puzzle statement;
+    // otherwise as "klembord" reads it.
+    void PastePuzzleText(bool lenient);
+    // Ctrl+C, while "klembord" is up: with a digit on the board, as a press of "klembord" (the
+    // button goes down and the board is copied); an empty board is neither copied nor pasted
+    // onto.
+    void CopyKey();
+    // Ctrl+V, while "klembord" is up: onto an empty board, as a press of "klembord" that reads
+    // the clipboard leniently or not; a board with a digit is named in red ("bord is niet
+    // leeg") and stays as it is.
+    void PasteKey(bool lenient);
 
     // The check when "zoeken" starts: a puzzle statement (the given digits) without exactly
     // one solution is named in red. An empty statement, a unique one, or one the solver cannot
@@ -159,8 +167,8 @@ public:
     // Input. A consumed key or character is set to 0.
     void FormKeyDown(int& key);
     void FormKeyPress(char& ch);
-    // A mouse button went down at pixel (x, y) of the board view.
-    void PaintBox1MouseDown(int button, int x, int y);
+    /* 1 <= x, y <= 9: a mouse button went down on cell (x, y) of the board view */
+    void PaintBox1MouseDown(int x, int y);
     void Timer1Timer();
 
     // The state, read only. The members above change it and keep it consistent.
@@ -175,24 +183,17 @@ public:
     const TMoveHistory& History() const { return history_; }
     const TCandidateSets& Sets() const { return sets_; }
     const THint& Hint() const { return hint_; }
-    int CellSize() const { return cellSize_; }
     const TSaveCalls& PuzzleFileCalls() const { return puzzleFileCalls_; }
-    bool PasteLeniently() const { return pasteLeniently_; }
 
     // The status line is shared with the main window, which shows its hover texts there.
     TStatusLine& Status() { return status_; }
     const TStatusLine& Status() const { return status_; }
 
-    // The board view's cell size in pixels, set once by the main window before any click.
-    void SetCellSize(int cellSize);
     // The file system calls of a save; tests hand in ones that fail.
     void SetPuzzleFileCalls(const TSaveCalls& calls);
     // The search the key "s" asks for a step, FindStep unless a test hands in another.
     using TStepFinder = std::function<bool(const TStepGrid& grid, TStep& step)>;
     void SetStepFinder(TStepFinder finder) { stepFinder_ = std::move(finder); }
-    // Runs press, the press of "klembord" that Ctrl+V makes, with the lenient reading of the
-    // clipboard's puzzle; the strict reading is back afterwards.
-    void PressPastingLeniently(const std::function<void()>& press);
 
 private:
     friend struct TGameTestAccess;  // tests that put a state in place directly
@@ -227,9 +228,7 @@ private:
     TCandidateSets sets_;
     THint hint_;
     TStatusLine status_{host_};
-    int cellSize_ = 50;
     TSaveCalls puzzleFileCalls_ = PosixSaveCalls();
-    bool pasteLeniently_ = false;
     // The step "s" showed, and the position it was found in.
     TStepFinder stepFinder_ = FindStep;
     bool stepPending_ = false;
@@ -240,6 +239,12 @@ private:
     TSolverDigits provenOn_{};
 
     bool TakesInput() const { return gameState_ == gsEntering || gameState_ == gsSolving; }
+    // What every event of the command bar does first: the status line emptied, the aids off.
+    void BeginCommand();
+    // "klembord" down: copies a board with a digit, pastes onto an empty one.
+    void ClipboardCommand(bool lenient);
+    // A press of "klembord" made by a key: the button goes down, then its command runs.
+    void PressClipboard(bool lenient);
     void EmptyCell(int x, int y);
     // Taking a move back from a solved board: solving again, without the blue text.
     void ReopenSolved();

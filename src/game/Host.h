@@ -28,8 +28,10 @@ class THost {
 public:
     virtual ~THost() = default;
 
-    // Status line: show this text in this colour.
-    virtual void SetStatusLine(const std::string& text, TColor color) = 0;
+    // Status line: show this text in this colour. explanation: the text's longer version, empty
+    // for most texts; the window shows it while the pointer rests on the line, and only with
+    // this text.
+    virtual void SetStatusLine(const std::string& text, TColor color, const std::string& explanation) = 0;
 
     // Board view. Cells are 1 <= x, y <= 9. The inside of a cell (digit or candidates) and
     // its outer ring (cursor frame) are drawn independently of each other.
@@ -50,10 +52,6 @@ public:
     // coloured field behind candidate digit d (1..9) of a cell that shows candidates.
     virtual void MarkCell(int x, int y, TMark mark) = 0;
     virtual void MarkCandidate(int x, int y, int digit, TMark mark) = 0;
-    // The longer version of a status text: while the status line shows shownText, explanation
-    // can be read there too (the window shows it when the pointer rests on the line). A later
-    // call replaces it.
-    virtual void SetStatusExplanation(const std::string& shownText, const std::string& explanation) = 0;
 
     // Buttons; none of these raises a change event. A shown button is up.
     virtual void ShowBtn(TButtonBar bar, int n) = 0;     // hidden -> up

@@ -110,18 +110,13 @@ void TGame::FormKeyPress(char& ch)
     ch = 0;
 }
 
-void TGame::PaintBox1MouseDown(int /*button*/, int x, int y)
+void TGame::PaintBox1MouseDown(int x, int y)
 {
     const TCheckOnExit check(*this);
     if (timerJob_ != tjNone)
         return;
-    // The closing grid line (pixel 9 x CellSize) belongs to the last column and row.
-    const auto cellAt = [this](int p) {
-        const int n = p / cellSize_ + 1;
-        return n < 1 ? 1 : n > 9 ? 9 : n;
-    };
     if (TakesInput())
-        MoveCursor(cellAt(x), cellAt(y));
+        MoveCursor(x, y);
 }
 
 void TGame::Timer1Timer()

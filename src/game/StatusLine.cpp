@@ -7,13 +7,22 @@ void TStatusLine::ShowStatus(TStatusClass cls, std::string_view text)
 {
     if (cls == scRestore) {
         shown_ = remembered_;
-        cls = rememberedClass_;
-    } else {
-        shown_ = text;
-        if (cls != scHover) {
-            remembered_ = text;
-            rememberedClass_ = cls;
-        }
+        explanation_ = rememberedExplanation_;
+        color_ = StatusColors[rememberedClass_];
+        Show();
+        return;
+    }
+    ShowExplained(cls, text, {});
+}
+
+void TStatusLine::ShowExplained(TStatusClass cls, std::string_view text, std::string_view explanation)
+{
+    shown_ = text;
+    explanation_ = explanation;
+    if (cls != scHover) {
+        remembered_ = text;
+        rememberedClass_ = cls;
+        rememberedExplanation_ = explanation;
     }
     color_ = StatusColors[cls];
     Show();
@@ -22,6 +31,7 @@ void TStatusLine::ShowStatus(TStatusClass cls, std::string_view text)
 void TStatusLine::ClearStatusText()
 {
     shown_.clear();
+    explanation_.clear();
     Show();
 }
 
@@ -33,5 +43,5 @@ void TStatusLine::LeaveCommandBar()
 
 void TStatusLine::Show()
 {
-    host_.SetStatusLine(shown_, color_);
+    host_.SetStatusLine(shown_, color_, explanation_);
 }

@@ -121,9 +121,7 @@ void TGame::ShowStep(const TStep& step, const TStepGrid& grid)
                 host_.MarkCandidate(x, y, d, mkPattern);
         }
     }
-    const std::string text = StepShortText(step);
-    host_.SetStatusExplanation(text, StepLongText(step));
-    status_.ShowStatus(scHint, text);
+    status_.ShowExplained(scHint, StepShortText(step), StepLongText(step));
     const int focus = step.focusCell >= 0 ? step.focusCell : step.placeCell;
     if (focus >= 0)
         MoveCursor(CellCol(focus), CellRow(focus));

@@ -27,7 +27,9 @@ constexpr int LetterWidth = 612, A4Width = 595;
 constexpr double LetterSide = 18.0;
 constexpr double A4Left = 7.0, A4Right = 12.0;
 
-QString AskPdfFileNameDialog(QWidget* parent)
+}  // namespace
+
+QString TPagePrinter::AskPdfFileName(QWidget* parent)
 {
     QFileDialog dialog(parent, QStringLiteral("printer pagina als PDF bewaren"),
                        DialogStartFolder(),
@@ -40,8 +42,6 @@ QString AskPdfFileNameDialog(QWidget* parent)
         return {};
     return dialog.selectedFiles().constFirst();
 }
-
-}  // namespace
 
 bool FitPageMargins(QPrinter& printer)
 {
@@ -72,28 +72,38 @@ QString TPagePrinter::DefaultPrinterName()
     return QPrinterInfo::defaultPrinterName();
 }
 
-TPagePrinter::TPagePrinter(const QString& printerName)
-    : AskPdfFileName(AskPdfFileNameDialog),
-      printer_(QPrinterInfo::printerInfo(printerName), QPrinter::HighResolution)
+TPagePrinter::TPagePrinter() = default;
+
+TPagePrinter::TPagePrinter(const QString& printerName) : printerName_(printerName) {}
+
+TPagePrinter::~TPagePrinter() = default;
+
+QPrinter& TPagePrinter::Printer()
 {
+    if (printer_)
+        return *printer_;
+    const QString name = printerName_ ? *printerName_ : DefaultPrinterName();
+    printer_ = std::make_unique<QPrinter>(QPrinterInfo::printerInfo(name), QPrinter::HighResolution);
     // Without a name Qt would fall back to the system's default printer; we mean none.
-    if (printerName.isEmpty())
-        printer_.setOutputFormat(QPrinter::PdfFormat);
-    printer_.setResolution(Resolution);
-    printer_.setDocName(QStringLiteral("Sudoku puzzels"));
-    FitPageMargins(printer_);
+    if (name.isEmpty())
+        printer_->setOutputFormat(QPrinter::PdfFormat);
+    printer_->setResolution(Resolution);
+    printer_->setDocName(QStringLiteral("Sudoku puzzels"));
+    FitPageMargins(*printer_);
+    return *printer_;
 }
 
-bool TPagePrinter::HasDestination() const
+bool TPagePrinter::HasDestination()
 {
-    if (!printer_.outputFileName().isEmpty())
+    const QPrinter& printer = Printer();
+    if (!printer.outputFileName().isEmpty())
         return true;
-    return printer_.outputFormat() == QPrinter::NativeFormat && !printer_.printerName().isEmpty();
+    return printer.outputFormat() == QPrinter::NativeFormat && !printer.printerName().isEmpty();
 }
 
 void TPagePrinter::setupbtnClick(QWidget* parent)
 {
-    QPrintDialog dialog(&printer_, parent);
+    QPrintDialog dialog(&Printer(), parent);
     dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
     dialog.exec();
 }
@@ -101,8 +111,9 @@ void TPagePrinter::setupbtnClick(QWidget* parent)
 void TPagePrinter::printbtnClick(TStatusLine& status, const TPrintSlots& printSlots, bool slot1Down,
                                  bool slot2Down, bool printOptions, QWidget* parent)
 {
-    FitPageMargins(printer_);
-    const int scale = PageScale(printer_.width());
+    QPrinter& printer = Printer();
+    FitPageMargins(printer);
+    const int scale = PageScale(printer.width());
     if (scale == 0) {
         status.ShowStatus(scError, "onbekend pafina formaat");
         return;
@@ -114,17 +125,17 @@ void TPagePrinter::printbtnClick(TStatusLine& status, const TPrintSlots& printSl
         const QString fileName = AskPdfFileName(parent);
         if (fileName.isEmpty())
             return;
-        printer_.setOutputFormat(QPrinter::PdfFormat);
-        printer_.setOutputFileName(fileName);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(fileName);
     }
 
     status.ShowStatus(scInfo, "Sudoku puzzels naar printer zenden...");
     QPainter canvas;
-    if (!canvas.begin(&printer_)) {
+    if (!canvas.begin(&printer)) {
         // A file that cannot be written is not kept: the next print asks again.
         if (askFile) {
-            printer_.setOutputFileName(QString());
-            printer_.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(QString());
+            printer.setOutputFormat(QPrinter::PdfFormat);
         }
         status.ShowStatus(scError, "afdrukken mislukt");
         return;
@@ -133,7 +144,7 @@ void TPagePrinter::printbtnClick(TStatusLine& status, const TPrintSlots& printSl
         PrintSlot(canvas, printSlots[1], 1, scale, printOptions);
     if (slot2Down)
         PrintSlot(canvas, printSlots[2], 2, scale, printOptions);
-    PrintFooter(canvas, scale, printer_.height());
+    PrintFooter(canvas, scale, printer.height());
     if (!canvas.end()) {
         status.ShowStatus(scError, "afdrukken mislukt");
         return;

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's printer: the QPrinter that "printer setup" chooses and "druk af" prints the
-// page on. The main window owns one and passes in what its print controls show.
+// page on. The main window owns one and passes in what its print controls show. The QPrinter
+// is made when it is first needed: until then nothing of Qt's printing is loaded (the print
+// system's plugin, which talks to the print server), so the window starts without it.
 //
 // The printer works at 300 dpi. Before each print the left and right margins of Letter-wide
 // and A4 paper in portrait are set so that the printable width is exactly 8 inches: 2400
@@ -13,7 +15,8 @@
 // for a PDF file and prints there; that file stays the destination until the set-up dialog
 // chooses another.
 
-#include <functional>
+#include <memory>
+#include <optional>
 
 #include <QPrinter>
 #include <QString>
@@ -24,8 +27,11 @@ struct TPrintSlots;
 
 class TPagePrinter {
 public:
-    /* printerName: the printer to use; empty when none is installed */
-    explicit TPagePrinter(const QString& printerName = DefaultPrinterName());
+    // The system's default printer, asked for when the printer is made.
+    TPagePrinter();
+    /* printerName: the printer to use; empty as when none is installed */
+    explicit TPagePrinter(const QString& printerName);
+    virtual ~TPagePrinter();
 
     TPagePrinter(const TPagePrinter&) = delete;
     TPagePrinter& operator=(const TPagePrinter&) = delete;
@@ -40,18 +46,22 @@ public:
     void printbtnClick(TStatusLine& status, const TPrintSlots& printSlots, bool slot1Down, bool slot2Down,
                        bool printOptions, QWidget* parent);
 
-    QPrinter& Printer() { return printer_; }
-
-    // Asks for the name of a PDF file to print to; an empty name when the user cancels.
-    // A save dialog by default; tests replace it.
-    std::function<QString(QWidget* parent)> AskPdfFileName;
+    // The printer, made on the first call.
+    QPrinter& Printer();
+    bool PrinterMade() const { return printer_ != nullptr; }
 
     static QString DefaultPrinterName();
 
-private:
-    bool HasDestination() const;
+protected:
+    // Asks for the name of a PDF file to print to; an empty name when the user cancels.
+    // A save dialog; tests answer it themselves.
+    virtual QString AskPdfFileName(QWidget* parent);
 
-    QPrinter printer_;
+private:
+    bool HasDestination();
+
+    std::optional<QString> printerName_;  // nullopt: the default printer
+    std::unique_ptr<QPrinter> printer_;
 };
 
 // Sets the margins described above on the printer's current paper; false when the paper is

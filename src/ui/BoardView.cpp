@@ -366,7 +366,8 @@ void TBoardView::paintEvent(QPaintEvent* event)
 void TBoardView::mousePressEvent(QMouseEvent* event)
 {
     const QPoint p = event->position().toPoint();
-    emit MouseDown(event->button(), p.x(), p.y());
+    const auto cellAt = [this](int pixel) { return std::clamp(CellAtPixel(std::max(pixel, 0)), 1, 9); };
+    emit CellPressed(cellAt(p.x()), cellAt(p.y()));
 }
 
 void PaintBoardFrame(QPainter& painter, const QRect& board, int cellSize)

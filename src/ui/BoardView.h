@@ -78,8 +78,9 @@ signals:
     // Every full render, after the background has been copied: the handler draws the digits,
     // the candidates and the cursor frame through the operations above.
     void Repaint();
-    // A mouse button went down at pixel (x, y) of the view.
-    void MouseDown(Qt::MouseButton button, int x, int y);
+    // A mouse button went down on cell (x, y), 1 <= x, y <= 9; the closing grid lines count as
+    // the last column and row.
+    void CellPressed(int x, int y);
 
 protected:
     void showEvent(QShowEvent* event) override;

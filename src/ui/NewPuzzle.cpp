@@ -58,12 +58,8 @@ TLevel TLevelDialog::Level() const
     return static_cast<TLevel>(levels_->checkedId());
 }
 
-TNewPuzzle::TNewPuzzle(QWidget* window, TSettingsMaker settings, TTakeOver takeOver)
-    : QObject(window), window_(window), settings_(std::move(settings)), takeOver_(std::move(takeOver))
+TNewPuzzle::TNewPuzzle(QWidget* window) : QObject(window), window_(window)
 {
-    NextSeed = [] {
-        return static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
-    };
     connect(&watcher_, &QFutureWatcherBase::finished, this, &TNewPuzzle::Finished);
 }
 
@@ -79,7 +75,9 @@ void TNewPuzzle::Start()
 {
     if (Busy())
         return;
-    dialog_ = new TLevelDialog(settings_(), window_);
+    auto settings = settingsFile_.isEmpty() ? std::make_unique<QSettings>()
+                                            : std::make_unique<QSettings>(settingsFile_, QSettings::IniFormat);
+    dialog_ = new TLevelDialog(std::move(settings), window_);
     dialog_->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog_, &QDialog::accepted, this, [this, dialog = dialog_.data()] { Generate(dialog->Level()); });
     dialog_->open();
@@ -90,8 +88,8 @@ void TNewPuzzle::Generate(TLevel level)
 {
     level_ = level;
     cancel_ = std::make_shared<std::atomic<bool>>(false);
-    const std::uint64_t seed = NextSeed();
-    watcher_.setFuture(QtConcurrent::run([generator = Generator, level, seed, cancel = cancel_] {
+    const auto seed = static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+    watcher_.setFuture(QtConcurrent::run([generator = generator_, level, seed, cancel = cancel_] {
         TGeneratorOptions options;
         options.cancel = cancel.get();
         return generator(level, seed, options);
@@ -120,5 +118,5 @@ void TNewPuzzle::Finished()
     }
     const std::optional<TGenerated> made = watcher_.result();
     if (made && !cancelled)
-        takeOver_(made->givens, level_);
+        emit PuzzleMade(made->givens, level_);
 }

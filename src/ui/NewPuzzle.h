@@ -41,11 +41,10 @@ private:
 class TNewPuzzle : public QObject {
     Q_OBJECT
 public:
-    using TSettingsMaker = std::function<std::unique_ptr<QSettings>()>;
-    using TTakeOver = std::function<void(const TSolverDigits& givens, TLevel level)>;
+    using TGenerator = std::function<std::optional<TGenerated>(TLevel, std::uint64_t, const TGeneratorOptions&)>;
 
-    /* window: the dialogs' parent; takeOver runs on the GUI thread with each finished puzzle. */
-    TNewPuzzle(QWidget* window, TSettingsMaker settings, TTakeOver takeOver);
+    /* window: the dialogs' parent */
+    explicit TNewPuzzle(QWidget* window);
     // Stops a puzzle under way and waits for its thread.
     ~TNewPuzzle() override;
 
@@ -54,19 +53,24 @@ public:
     void Start();
     bool Busy() const { return dialog_ || watcher_.isRunning(); }
 
-    // The seed of the next puzzle; the clock unless a test sets it.
-    std::function<std::uint64_t()> NextSeed;
-    // The generator, run on the worker thread; GeneratePuzzle unless a test sets another.
-    std::function<std::optional<TGenerated>(TLevel, std::uint64_t, const TGeneratorOptions&)> Generator =
-        GeneratePuzzle;
+    // The settings file the last level is kept in, in INI format; empty (the start) for the
+    // user's own settings (organisation and application name, set at start).
+    void SetSettingsFile(const QString& file) { settingsFile_ = file; }
+    // The generator, run on the worker thread with the level, a seed from the clock and the
+    // cancel flag; GeneratePuzzle unless a test sets another.
+    void SetGenerator(TGenerator generator) { generator_ = std::move(generator); }
+
+signals:
+    // A puzzle was made and not cancelled; on the GUI thread.
+    void PuzzleMade(const TSolverDigits& givens, TLevel level);
 
 private:
     void Generate(TLevel level);
     void Finished();
 
     QWidget* window_;
-    TSettingsMaker settings_;
-    TTakeOver takeOver_;
+    QString settingsFile_;
+    TGenerator generator_ = GeneratePuzzle;
     QPointer<TLevelDialog> dialog_;
     QFutureWatcher<std::optional<TGenerated>> watcher_;
     std::shared_ptr<std::atomic<bool>> cancel_;

@@ -4,7 +4,6 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
-#include <QDesktopServices>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -12,12 +11,10 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
-#include <QSettings>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTextDocument>
 #include <QTimer>
-#include <QUrl>
 
 #include <algorithm>
 
@@ -105,8 +102,6 @@ TForm1::TForm1(int cellSize, std::string commandLineFile, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint),
-      OpenWebAddress([](const QString& address) { QDesktopServices::openUrl(QUrl(address)); }),
-      OpenSettings([] { return std::make_unique<QSettings>(); }),
       cellSize_(cellSize),
       commandLineFile_(std::move(commandLineFile))
 {
@@ -133,7 +128,6 @@ TForm1::~TForm1()
 void TForm1::FormCreate()
 {
     const int c = cellSize_;
-    game_.SetCellSize(c);
     const TMainFontHeights fonts = MainFontHeights(c);
 
     TMeasuredSizes measured;
@@ -165,32 +159,18 @@ void TForm1::FormCreate()
     PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
     connect(PaintBox1, &TBoardView::FirstPaint, this, &TForm1::FirstPaint, Qt::DirectConnection);
     connect(PaintBox1, &TBoardView::Repaint, this, [this] { game_.RepaintBoard(); }, Qt::DirectConnection);
-    connect(PaintBox1, &TBoardView::MouseDown, this, [this](Qt::MouseButton button, int x, int y) {
-        game_.PaintBox1MouseDown(static_cast<int>(button), x, y);
-    });
+    connect(PaintBox1, &TBoardView::CellPressed, this, [this](int x, int y) { game_.PaintBox1MouseDown(x, y); });
     setFont(QFont(ProgramFontFamily));
 
     // Step 3: the command bar.
-    WexArrayBtn1 = new TWexArrayBtn(this);
-    WexArrayBtn1->setObjectName(QStringLiteral("WexArrayBtn1"));
-    WexArrayBtn1->SetRows(1);
-    WexArrayBtn1->SetColumns(CommandBtnCount);
-    WexArrayBtn1->SetBtnShape(bsFlat);
-    WexArrayBtn1->SetBorder(ArrayBorder);
-    WexArrayBtn1->SetBtnSpacing(ArrayBtnSpacing);
-    WexArrayBtn1->SetBtnEdge(1);
-    WexArrayBtn1->move(l.CommandBar.Left, l.CommandBar.Top);
-    WexArrayBtn1->CanvasFont().setFamily(ProgramFontFamily);
-    WexArrayBtn1->SetCanvasTextColor(ToQColor(WindowTextColor));
-    WexArrayBtn1->SetBtnWidth(l.CommandBtnWidth);
-    WexArrayBtn1->SetBtnHeight(l.CommandBtnHeight);
-    WexArrayBtn1->SetColors(CommandBarColors);
+    WexArrayBtn1 = MakeButtonArray({"WexArrayBtn1", 1, CommandBtnCount, bsFlat, 1, l.CommandBar, l.CommandBtnWidth,
+                                    l.CommandBtnHeight, &CommandBarColors, true},
+                                   &TForm1::WexArrayBtn1BtnPaint);
     WexArrayBtn1->SetBtnMode(cbErase, bmPush);
     WexArrayBtn1->SetBtnMode(cbRestore, bmPush);
     connect(WexArrayBtn1, &TWexArrayBtn::BtnChange, this, [this](TWexArrayBtn*, int n, TBtnStatus status) {
         game_.WexArrayBtn1BtnChange(n, status);
     });
-    connect(WexArrayBtn1, &TWexArrayBtn::BtnPaint, this, &TForm1::WexArrayBtn1BtnPaint, Qt::DirectConnection);
     connect(WexArrayBtn1, &TWexArrayBtn::Leave, this, &TForm1::WexArrayBtn1Leave);
 
     // Steps 4 and 5: the client width; the board under command button 1.
@@ -214,21 +194,9 @@ void TForm1::FormCreate()
     CentreOnScreen();
 
     // Step 9: the solving-aid column.
-    WexArrayBtn2 = new TWexArrayBtn(this);
-    WexArrayBtn2->setObjectName(QStringLiteral("WexArrayBtn2"));
-    WexArrayBtn2->SetColumns(1);
-    WexArrayBtn2->SetBtnShape(bsFlat);
-    WexArrayBtn2->SetBorder(ArrayBorder);
-    WexArrayBtn2->SetBtnSpacing(ArrayBtnSpacing);
-    WexArrayBtn2->SetBtnEdge(1);
-    WexArrayBtn2->setFont(QFont(ProgramFontFamily));
-    WexArrayBtn2->SetRows(AidBtnCount);
-    WexArrayBtn2->move(l.AidColumn.Left, l.AidColumn.Top);
-    WexArrayBtn2->SetBtnHeight(l.AidBtnHeight);
-    WexArrayBtn2->SetBtnWidth(l.AidBtnWidth);
-    WexArrayBtn2->SetColors(AidColumnColors);
-    WexArrayBtn2->CanvasFont().setFamily(ProgramFontFamily);
-    WexArrayBtn2->SetCanvasTextColor(ToQColor(WindowTextColor));
+    WexArrayBtn2 = MakeButtonArray({"WexArrayBtn2", AidBtnCount, 1, bsFlat, 1, l.AidColumn, l.AidBtnWidth,
+                                    l.AidBtnHeight, &AidColumnColors, true},
+                                   &TForm1::WexArrayBtn2BtnPaint);
     WexArrayBtn2->SetBtnMode(abCandidates, bmToggle);
     WexArrayBtn2->SetBtnGroup(abCandidates, 1);
     WexArrayBtn2->SetBtnMode(abHints, bmToggle);
@@ -238,22 +206,12 @@ void TForm1::FormCreate()
     connect(WexArrayBtn2, &TWexArrayBtn::BtnChange, this, [this](TWexArrayBtn*, int n, TBtnStatus status) {
         game_.WexArrayBtn2BtnChange(n, status);
     });
-    connect(WexArrayBtn2, &TWexArrayBtn::BtnPaint, this, &TForm1::WexArrayBtn2BtnPaint, Qt::DirectConnection);
 
     // Step 10: the print-slot buttons, their bottom edge on the board's.
-    WexArrayBtn3 = new TWexArrayBtn(this);
-    WexArrayBtn3->setObjectName(QStringLiteral("WexArrayBtn3"));
-    WexArrayBtn3->SetRows(SlotBtnCount);
-    WexArrayBtn3->SetColumns(1);
-    WexArrayBtn3->SetBtnShape(bs3D);
-    WexArrayBtn3->SetBorder(ArrayBorder);
-    WexArrayBtn3->SetBtnSpacing(ArrayBtnSpacing);
-    WexArrayBtn3->SetBtnEdge(2);
-    WexArrayBtn3->SetCanvasTextColor(ToQColor(WindowTextColor));
+    WexArrayBtn3 = MakeButtonArray({"WexArrayBtn3", SlotBtnCount, 1, bs3D, 2, l.SlotButtons, l.SlotBtnWidth,
+                                    l.SlotBtnHeight, nullptr, false},
+                                   &TForm1::WexArrayBtn3BtnPaint);
     WexArrayBtn3->setToolTip(QStringLiteral("plaats/wis spel op printer pagina"));
-    WexArrayBtn3->SetBtnWidth(l.SlotBtnWidth);
-    WexArrayBtn3->SetBtnHeight(l.SlotBtnHeight);
-    WexArrayBtn3->move(l.SlotButtons.Left, l.SlotButtons.Top);
     for (int n = 0; n < SlotBtnCount; ++n) {
         WexArrayBtn3->SetBtnMode(n, bmToggle);
         WexArrayBtn3->SetBtnGroup(n, n);
@@ -261,7 +219,6 @@ void TForm1::FormCreate()
     connect(WexArrayBtn3, &TWexArrayBtn::BtnChange, this, [this](TWexArrayBtn*, int n, TBtnStatus status) {
         WexArrayBtn3BtnChange(printSlots, game_.Board(), game_.Status(), n, status);
     });
-    connect(WexArrayBtn3, &TWexArrayBtn::BtnPaint, this, &TForm1::WexArrayBtn3BtnPaint, Qt::DirectConnection);
 
     // Steps 11 to 13: the label over the slot buttons, the logo and the website link.
     Label1 = new QLabel(Label1Caption, this);
@@ -323,9 +280,25 @@ void TForm1::FormCreate()
     Timer1->setInterval(TimerStartInterval);
     connect(Timer1, &QTimer::timeout, this, [this] { game_.Timer1Timer(); });
 
-    newPuzzle = new TNewPuzzle(
-        this, [this] { return OpenSettings(); },
-        [this](const TSolverDigits& givens, TLevel level) { game_.TakeOverNewPuzzle(givens, level); });
+    newPuzzle = new TNewPuzzle(this);
+    connect(newPuzzle, &TNewPuzzle::PuzzleMade, this,
+            [this](const TSolverDigits& givens, TLevel level) { game_.TakeOverNewPuzzle(givens, level); });
+
+    // The keyboard focus's stops after the board, in Tab order.
+    const auto control = [](TFocusStop stop, auto* widget, std::function<void()> activate) {
+        return TFocusControl{stop, nullptr, widget, [widget](bool on) { widget->SetFocusMark(on); },
+                             std::move(activate)};
+    };
+    focusControls_ = {
+        {fsCommand, WexArrayBtn1, WexArrayBtn1, {}, {}},
+        {fsAid, WexArrayBtn2, WexArrayBtn2, {}, {}},
+        {fsSlot, WexArrayBtn3, WexArrayBtn3, {}, {}},
+        control(fsOptions, optionsbox, [this] { optionsbox->click(); }),
+        control(fsPrint, printbtn, [this] { printbtn->click(); }),
+        control(fsErase, erasebtn, [this] { erasebtn->click(); }),
+        control(fsSetup, setupbtn, [this] { setupbtn->click(); }),
+        control(fsLink, wexmoorlabel, [this] { wexmoorlabelClick(); }),
+    };
     // What assistive technology reads: the captions on one line, the hover texts.
     for (int n = 0; n < CommandBtnCount; ++n) {
         WexArrayBtn1->SetBtnName(n, Q(CommandCaptions[n]).replace(QLatin1Char('/'), QLatin1Char(' ')));
@@ -351,6 +324,29 @@ void TForm1::FormCreate()
     game_.Start();
 }
 
+TWexArrayBtn* TForm1::MakeButtonArray(const TArraySpec& spec,
+                                      void (TForm1::*paint)(TWexArrayBtn*, int, TBtnStatus))
+{
+    auto* array = new TWexArrayBtn(this);
+    array->setObjectName(QString::fromLatin1(spec.objectName));
+    array->SetRows(spec.rows);
+    array->SetColumns(spec.columns);
+    array->SetBtnShape(spec.shape);
+    array->SetBorder(ArrayBorder);
+    array->SetBtnSpacing(ArrayBtnSpacing);
+    array->SetBtnEdge(spec.edge);
+    array->move(spec.at.Left, spec.at.Top);
+    if (spec.programCanvasFont)
+        array->CanvasFont().setFamily(ProgramFontFamily);
+    array->SetCanvasTextColor(ToQColor(WindowTextColor));
+    array->SetBtnWidth(spec.btnWidth);
+    array->SetBtnHeight(spec.btnHeight);
+    if (spec.colors)
+        array->SetColors(*spec.colors);
+    connect(array, &TWexArrayBtn::BtnPaint, this, paint, Qt::DirectConnection);
+    return array;
+}
+
 // Frees the board view with its three pictures. Qt drops the children's connections to this
 // window only when its QObject part goes, after the game and while the children are taken
 // down; they are cut here so that nothing reaches the game by then.
@@ -369,6 +365,7 @@ void TForm1::FormDestroy()
 void TForm1::FirstPaint()
 {
     game_.OpenCommandLineFile(commandLineFile_);
+    emit FirstPainted();
 }
 
 // --- the window -------------------------------------------------------------------------------
@@ -480,17 +477,12 @@ bool TForm1::FormShortcut(QKeyEvent* event)
         WexArrayBtn2->ClickBtn(abUndo);
         break;
     case skCopy:
-        if (CountFilled(game_.Board()) != 0)
-            WexArrayBtn1->ClickBtn(cbClipboard);
+        if (WexArrayBtn1->GetBtnStatus(cbClipboard) == stFlat)
+            game_.CopyKey();
         break;
     case skPaste:
-        if (WexArrayBtn1->GetBtnStatus(cbClipboard) != stFlat)
-            break;
-        if (CountFilled(game_.Board()) != 0) {
-            game_.Status().ShowStatus(scError, "bord is niet leeg");
-            break;
-        }
-        game_.PressPastingLeniently([this] { WexArrayBtn1->ClickBtn(cbClipboard); });
+        if (WexArrayBtn1->GetBtnStatus(cbClipboard) == stFlat)
+            game_.PasteKey(true);
         break;
     case skQuit:
         close();
@@ -536,23 +528,27 @@ bool TForm1::FocusKey(QKeyEvent* event)
 std::vector<TForm1::TKeyFocus> TForm1::FocusOrder() const
 {
     std::vector<TKeyFocus> order;
-    const auto buttons = [&](TFocusStop stop, const TWexArrayBtn* array) {
-        if (array->isHidden())
-            return;
-        for (int n = 0; n < array->Rows() * array->Columns(); ++n)
-            if (array->GetBtnStatus(n) != stHidden)
-                order.push_back({stop, n});
-    };
-    buttons(fsCommand, WexArrayBtn1);
-    buttons(fsAid, WexArrayBtn2);
-    buttons(fsSlot, WexArrayBtn3);
-    const std::pair<TFocusStop, const QWidget*> controls[] = {
-        {fsOptions, optionsbox}, {fsPrint, printbtn}, {fsErase, erasebtn}, {fsSetup, setupbtn}, {fsLink, wexmoorlabel}};
-    for (const auto& [stop, widget] : controls)
-        if (!widget->isHidden() && widget->isEnabled())
-            order.push_back({stop, 0});
+    for (const TFocusControl& row : focusControls_) {
+        if (row.control->isHidden())
+            continue;
+        if (!row.array) {
+            if (row.control->isEnabled())
+                order.push_back({row.stop, 0});
+            continue;
+        }
+        for (int n = 0; n < row.array->Rows() * row.array->Columns(); ++n)
+            if (row.array->GetBtnStatus(n) != stHidden)
+                order.push_back({row.stop, n});
+    }
     order.push_back({fsBoard, 0});
     return order;
+}
+
+const TForm1::TFocusControl* TForm1::FocusControl(TFocusStop stop) const
+{
+    const auto row = std::find_if(focusControls_.begin(), focusControls_.end(),
+                                  [stop](const TFocusControl& r) { return r.stop == stop; });
+    return row == focusControls_.end() ? nullptr : &*row;
 }
 
 void TForm1::MoveKeyFocus(bool forward)
@@ -585,38 +581,15 @@ void TForm1::SetKeyFocus(TKeyFocus focus)
     if (!QAccessible::isActive())
         return;
     QAccessibleInterface* target = nullptr;
-    switch (focus.stop) {
-    case fsBoard:
+    if (focus.stop == fsBoard) {
         if (game_.CursorX() != 0) {
             AnnounceCell(game_.CursorX(), game_.CursorY(), true);
             return;
         }
         target = QAccessible::queryAccessibleInterface(PaintBox1);
-        break;
-    case fsCommand:
-        target = TWexArrayBtnAccessible::ButtonOf(WexArrayBtn1, focus.btn);
-        break;
-    case fsAid:
-        target = TWexArrayBtnAccessible::ButtonOf(WexArrayBtn2, focus.btn);
-        break;
-    case fsSlot:
-        target = TWexArrayBtnAccessible::ButtonOf(WexArrayBtn3, focus.btn);
-        break;
-    case fsOptions:
-        target = QAccessible::queryAccessibleInterface(optionsbox);
-        break;
-    case fsPrint:
-        target = QAccessible::queryAccessibleInterface(printbtn);
-        break;
-    case fsErase:
-        target = QAccessible::queryAccessibleInterface(erasebtn);
-        break;
-    case fsSetup:
-        target = QAccessible::queryAccessibleInterface(setupbtn);
-        break;
-    case fsLink:
-        target = QAccessible::queryAccessibleInterface(wexmoorlabel);
-        break;
+    } else if (const TFocusControl* row = FocusControl(focus.stop)) {
+        target = row->array ? TWexArrayBtnAccessible::ButtonOf(row->array, focus.btn)
+                            : QAccessible::queryAccessibleInterface(row->control);
     }
     if (target) {
         QAccessibleEvent event(target, QAccessible::Focus);
@@ -626,68 +599,25 @@ void TForm1::SetKeyFocus(TKeyFocus focus)
 
 void TForm1::MarkKeyFocus(TKeyFocus focus, bool on)
 {
-    switch (focus.stop) {
-    case fsBoard:
+    if (focus.stop == fsBoard) {
         update(PaintBox1->geometry().adjusted(-BoardFocusMarkMargin, -BoardFocusMarkMargin, BoardFocusMarkMargin,
                                               BoardFocusMarkMargin));
-        break;
-    case fsCommand:
-        WexArrayBtn1->SetFocusBtn(on ? focus.btn : TWexArrayBtn::NoBtn);
-        break;
-    case fsAid:
-        WexArrayBtn2->SetFocusBtn(on ? focus.btn : TWexArrayBtn::NoBtn);
-        break;
-    case fsSlot:
-        WexArrayBtn3->SetFocusBtn(on ? focus.btn : TWexArrayBtn::NoBtn);
-        break;
-    case fsOptions:
-        optionsbox->SetFocusMark(on);
-        break;
-    case fsPrint:
-        printbtn->SetFocusMark(on);
-        break;
-    case fsErase:
-        erasebtn->SetFocusMark(on);
-        break;
-    case fsSetup:
-        setupbtn->SetFocusMark(on);
-        break;
-    case fsLink:
-        wexmoorlabel->SetFocusMark(on);
-        break;
+    } else if (const TFocusControl* row = FocusControl(focus.stop)) {
+        if (row->array)
+            row->array->SetFocusBtn(on ? focus.btn : TWexArrayBtn::NoBtn);
+        else
+            row->mark(on);
     }
 }
 
 // As a click: the arrays' buttons through ClickBtn, like the shortcuts.
 void TForm1::ActivateKeyFocus()
 {
-    switch (keyFocus_.stop) {
-    case fsBoard:
-        break;
-    case fsCommand:
-        WexArrayBtn1->ClickBtn(keyFocus_.btn);
-        break;
-    case fsAid:
-        WexArrayBtn2->ClickBtn(keyFocus_.btn);
-        break;
-    case fsSlot:
-        WexArrayBtn3->ClickBtn(keyFocus_.btn);
-        break;
-    case fsOptions:
-        optionsbox->click();
-        break;
-    case fsPrint:
-        printbtn->click();
-        break;
-    case fsErase:
-        erasebtn->click();
-        break;
-    case fsSetup:
-        setupbtn->click();
-        break;
-    case fsLink:
-        wexmoorlabelClick();
-        break;
+    if (const TFocusControl* row = FocusControl(keyFocus_.stop)) {
+        if (row->array)
+            row->array->ClickBtn(keyFocus_.btn);
+        else
+            row->activate();
     }
 }
 
@@ -838,14 +768,14 @@ void TForm1::wexmoorlabelMouseLeave()
 // Not while a timer job is pending: the hint filler or an undo may be under way.
 void TForm1::wexmoorlabelClick()
 {
-    if (game_.TimerJob() == tjNone && OpenWebAddress)
-        OpenWebAddress(Q(WebsiteAddress));
+    if (game_.TimerJob() == tjNone)
+        emit OpenWebAddress(Q(WebsiteAddress));
 }
 
 // --- the host ---------------------------------------------------------------------------------
 
 // Shown at once, not at the next paint: a long command says "even geduld a.u.b" before it works.
-void TForm1::SetStatusLine(const std::string& text, TColor color)
+void TForm1::SetStatusLine(const std::string& text, TColor color, const std::string& explanation)
 {
     SetTextColor(StaticText1, QPalette::WindowText, color);
     // A new text is announced to assistive technology by the label itself (a name change),
@@ -853,7 +783,12 @@ void TForm1::SetStatusLine(const std::string& text, TColor color)
     const QString shown = QString::fromStdString(text);
     if (shown != StaticText1->text())
         StaticText1->setText(shown);
-    ShowStatusExplanation();
+    // A long chain's explanation does not fit on the line; its tooltip wraps it into a paragraph.
+    StaticText1->setToolTip(explanation.empty() ? QString()
+                                                : Qt::convertFromPlainText(QString::fromStdString(explanation)));
+    // Only a step's text may take a smaller font; every other text keeps the line's own.
+    StaticText1->setFont(explanation.empty() ? FontOfHeight(ProgramFontFamily, layout_.Fonts.StatusLine)
+                                             : StatusFontFor(shown));
     // Not from inside another paint of this window (captions report hover texts as they are
     // drawn, the board's first paint may open a file): a nested repaint begins a second paint
     // on the window's backing store, which at a device pixel ratio other than 1 replaces the
@@ -873,13 +808,6 @@ bool TForm1::PaintInProgress() const
                        [](const QWidget* w) { return w->testAttribute(Qt::WA_WState_InPaintEvent); });
 }
 
-void TForm1::SetStatusExplanation(const std::string& shownText, const std::string& explanation)
-{
-    explainedText_ = shownText;
-    explanation_ = explanation;
-    ShowStatusExplanation();
-}
-
 QFont TForm1::StatusFontFor(const QString& text) const
 {
     const int minimum = layout_.Fonts.StatusLine / 2;
@@ -893,17 +821,6 @@ QFont TForm1::StatusFontFor(const QString& text) const
             break;
     }
     return font;
-}
-
-// A long chain's explanation does not fit on the line; its tooltip wraps it into a paragraph.
-void TForm1::ShowStatusExplanation()
-{
-    const bool explained = !explanation_.empty() && StaticText1->text() == QString::fromStdString(explainedText_);
-    StaticText1->setToolTip(explained ? Qt::convertFromPlainText(QString::fromStdString(explanation_))
-                                      : QString());
-    // Only a step's text may take a smaller font; every other text keeps the line's own.
-    StaticText1->setFont(explained ? StatusFontFor(StaticText1->text())
-                                   : FontOfHeight(ProgramFontFamily, layout_.Fonts.StatusLine));
 }
 
 // Each drawing of a cell also tells assistive technology that the cell's name changed, and

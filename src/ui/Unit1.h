@@ -20,7 +20,6 @@
 #include <QWidget>
 
 #include <functional>
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -40,7 +39,6 @@ class QTimer;
 class TBoardView;
 class TLinkLabel;
 class TNewPuzzle;
-class QSettings;
 class TinfoForm;
 
 // The maker's website: the host name the label shows (and the printed footer ends with), and
@@ -108,7 +106,9 @@ public:
     QString CellAccessibleName(int x, int y) const;
 
     // THost
-    void SetStatusLine(const std::string& text, TColor color) override;
+    // A text with an explanation (a step's) is a step's text: it may take a smaller font to be
+    // shown whole, and the explanation is the line's tooltip.
+    void SetStatusLine(const std::string& text, TColor color, const std::string& explanation) override;
     void DrawDigit(int x, int y, int digit, TCellKind kind) override;
     void BlankCell(int x, int y) override;
     void DrawCandidates(int x, int y, TDigitSet candidates) override;
@@ -117,8 +117,6 @@ public:
     void RedrawBoard() override;
     void MarkCell(int x, int y, TMark mark) override;
     void MarkCandidate(int x, int y, int digit, TMark mark) override;
-    // The explanation is the status line's tooltip while the line shows shownText.
-    void SetStatusExplanation(const std::string& shownText, const std::string& explanation) override;
     void ShowBtn(TButtonBar bar, int n) override;
     void HideBtn(TButtonBar bar, int n) override;
     void ReleaseBtn(TButtonBar bar, int n) override;
@@ -144,11 +142,12 @@ public:
     TPrintSlots printSlots;
     TPagePrinter pagePrinter;
 
-    // Opens a web address in the user's browser; the result is not examined. Tests replace it.
-    std::function<void(const QString& address)> OpenWebAddress;
-    // The settings Ctrl+N keeps the last level in: the user's own (organisation and application
-    // name, set at start) unless a test points them elsewhere.
-    std::function<std::unique_ptr<QSettings>()> OpenSettings;
+signals:
+    // The website link was clicked, or Enter pressed on it, while no timer job was pending:
+    // the address to open in the user's browser (the program connects the desktop's).
+    void OpenWebAddress(const QString& address);
+    // The board view's first paint is under way (the command-line file has been tried).
+    void FirstPainted();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -177,17 +176,40 @@ private:
     TNewPuzzle* newPuzzle = nullptr;       // Ctrl+N
 
     void FormCreate();
+    // What the three button arrays differ in; MakeButtonArray sets up the rest alike.
+    struct TArraySpec {
+        const char* objectName;
+        int rows, columns;
+        TBtnShape shape;
+        int edge;
+        TRect at;  // only its top left corner is used
+        int btnWidth, btnHeight;
+        const TBtnColors* colors;  // nullptr: the control's own
+        bool programCanvasFont;    // the captions in the program's font family
+    };
+    TWexArrayBtn* MakeButtonArray(const TArraySpec& spec, void (TForm1::*paint)(TWexArrayBtn*, int, TBtnStatus));
     void FormDestroy();
     // Hands a key press to FormKeyDown and its characters to FormKeyPress; true if consumed.
     bool FormKey(QKeyEvent* event);
-    // Ctrl+O, Ctrl+S, Ctrl+P, F1, Ctrl+Z, Ctrl+C, Ctrl+V and Ctrl+Q: each clicks its button, only
-    // where a click of the mouse would reach it; Ctrl+N asks for a new puzzle. True if the key
-    // is one of them.
+    // Ctrl+O, Ctrl+S, Ctrl+P, F1, Ctrl+Z and Ctrl+Q: each clicks its button, only where a click
+    // of the mouse would reach it; Ctrl+C and Ctrl+V, where "klembord" could be clicked, leave
+    // it to the game; Ctrl+N asks for a new puzzle. True if the key is one of them.
     bool FormShortcut(QKeyEvent* event);
     void CentreOnScreen();
     // Tab, Shift+Tab, and Enter or Space on a control: true if consumed. Esc brings the focus
     // back to the board and is left to the game.
     bool FocusKey(QKeyEvent* event);
+    // The stops other than the board, in Tab order: a button array (each of its shown buttons
+    // is a stop) or a single control with its focus mark and its click.
+    struct TFocusControl {
+        TFocusStop stop;
+        TWexArrayBtn* array;  // or, for a single control:
+        QWidget* control;
+        std::function<void(bool on)> mark;
+        std::function<void()> activate;
+    };
+    std::vector<TFocusControl> focusControls_;
+    const TFocusControl* FocusControl(TFocusStop stop) const;
     // The visible stops in Tab order, the board last.
     std::vector<TKeyFocus> FocusOrder() const;
     void MoveKeyFocus(bool forward);
@@ -212,14 +234,11 @@ private:
     std::string commandLineFile_;
     TMainLayout layout_{};
     TGame game_{*this};
-    std::string explainedText_;  // see SetStatusExplanation
-    std::string explanation_;
-    void ShowStatusExplanation();
     // The status line's font for a step's text: the line's own height, smaller only where the
     // text would otherwise be cut.
     QFont StatusFontFor(const QString& text) const;
-    bool frameCentred_ = false;
+    bool frameCentred_ = false;  // centred again once the window manager's frame was known
     TKeyFocus keyFocus_{};
     bool focusShown_ = false;  // the board shows its mark once Tab has been used
-    qreal logoRatio_ = 1;  // the device pixel ratio the logo was drawn at  // centred again once the window manager's frame was known
+    qreal logoRatio_ = 1;  // the device pixel ratio the logo was drawn at
 };

@@ -109,7 +109,6 @@ public:
     int HelpPage() const { return helpPage_; }
     int HelpPageCount() const { return helpPageCount_; }
     int HoverRow() const { return hoverRow_; }
-    int TurnDirection() const { return turnDirection_; }
     const THelpRenderState& RenderState() const { return render_; }
 
     QLabel* subTitle = nullptr;

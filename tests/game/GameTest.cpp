@@ -15,7 +15,7 @@ protected:
     }
     void TypeAt(int x, int y, char ch)
     {
-        Click((x - 1) * game.CellSize() + 1, (y - 1) * game.CellSize() + 1);
+        Click(x, y);
         Type(std::string(1, ch));
     }
     int BlankEmptyCells() const
@@ -217,7 +217,7 @@ TEST_F(GameTest, TheEightyFirstDigitSolvesAndFreezesTheBoard)
     host.ClearLog();
     EXPECT_TRUE(Key(KeyLeft));
     Type("1 ");
-    Click(10, 10);
+    Click(1, 1);
     EXPECT_TRUE(host.log.empty());
     ExpectCursor(9, 9);
 }

@@ -71,21 +71,17 @@ TEST_F(InputTest, AnAcceptedGivenDigitAtTheLastCellMovesTheCursorToTheFirst)
     ExpectCursor(1, 1);
 }
 
-TEST_F(InputTest, ClicksPickTheCellUnderThePixel)
+// (Which cell lies under a pixel is the board view's to say.)
+TEST_F(InputTest, ClicksMoveTheCursorToTheirCell)
 {
-    const struct {
-        int cellSize, px, py, x, y;
-    } cases[] = {
-        {50, 0, 0, 1, 1},     {50, 49, 99, 1, 2},   {50, 50, 0, 2, 1},  {50, 449, 449, 9, 9},
-        {50, 450, 450, 9, 9},  // the closing grid line counts as the last cell
-        {40, 360, 0, 9, 1},   {40, 319, 40, 8, 2},  {60, 540, 539, 9, 9},
-    };
-    PressCommand(cbSolve);
-    for (const auto& c : cases) {
-        game.SetCellSize(c.cellSize);
-        Click(c.px, c.py);
-        EXPECT_EQ(game.CursorX(), c.x) << c.cellSize << ": " << c.px << "," << c.py;
-        EXPECT_EQ(game.CursorY(), c.y) << c.cellSize << ": " << c.px << "," << c.py;
+    const std::pair<int, int> cells[] = {{1, 1}, {2, 1}, {1, 2}, {9, 9}, {9, 1}, {4, 7}};
+    for (const TGameState state : {gsEntering, gsSolving}) {
+        TGameTestAccess::SetGameState(game, state);
+        for (const auto& [x, y] : cells) {
+            Click(x, y);
+            EXPECT_EQ(game.CursorX(), x) << int(state);
+            EXPECT_EQ(game.CursorY(), y) << int(state);
+        }
     }
     EXPECT_EQ(CountFilled(game.Board()), 0) << "a click never enters a digit";
 }
@@ -102,7 +98,7 @@ TEST_F(InputTest, OnlyEscReachesTheBoardInIdleRestoredAndSolved)
         for (int key : {KeyRight, KeyLeft, KeyUp, KeyDown, KeyDelete, KeyBack, KeyEscape})
             EXPECT_TRUE(Key(key)) << key;  // consumed all the same
         Type("1 05");
-        Click(220, 220);
+        Click(5, 5);
         EXPECT_TRUE(host.log.empty());
         EXPECT_EQ(RowsOf(game.Board()), RowsOf(EasySolution)) << "no digit entered or erased";
         ExpectCursor(1, 1);
@@ -122,7 +118,7 @@ TEST_F(InputTest, APendingTimerJobBlocksEverythingButEsc)
         char ch = '4';
         game.FormKeyPress(ch);
         EXPECT_EQ(ch, '4');
-        Click(120, 20);
+        Click(3, 1);
         EXPECT_TRUE(host.log.empty());
         ExpectCursor(1, 1);
 

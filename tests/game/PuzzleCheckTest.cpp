@@ -3,6 +3,7 @@
 // digits on the key "c"; and the paste of Ctrl+V, which takes a foreign text as the statement.
 
 #include "solver/FamousPuzzles.h"
+#include "exchange/PuzzleText.h"
 #include "support/GameFixture.h"
 
 namespace {
@@ -167,7 +168,8 @@ TEST_F(PuzzleCheckTest, LenientPasteGivesTheStatement)
         for (char ch : row)
             line += ch == '.' ? '0' : ch;
     host.clipboard = line;
-    game.PressPastingLeniently([this] { PressCommand(cbClipboard); });
+    game.PasteKey(true);
+    EXPECT_EQ(host.Button(bbCommandBar, cbClipboard), stDown);
     ExpectStatus("puzzle geopend van klembord", Black);
     EXPECT_EQ(RowsOf(game.Board()), RowsOf(EasyPuzzle));
     EXPECT_EQ(game.Board()(1, 1).kind, ckGiven);
@@ -189,6 +191,30 @@ TEST_F(PuzzleCheckTest, LenientPasteGivesTheStatement)
     Tick();
     PressCommand(cbRestore);
     EXPECT_EQ(CountFilled(game.Board()), 0);
+}
+
+// Ctrl+C copies only a board with a digit, and Ctrl+V pastes only onto an empty board: the
+// other board stays, "klembord" stays up, and Ctrl+V names it in red.
+TEST_F(PuzzleCheckTest, CtrlCNeedsADigitAndCtrlVAnEmptyBoard)
+{
+    host.clipboard = "iets";
+    host.ClearLog();
+    game.CopyKey();
+    EXPECT_TRUE(host.log.empty());
+    EXPECT_EQ(*host.clipboard, "iets");
+
+    TGameTestAccess::Board(game) = BoardFromRows(EasyPuzzle);
+    for (const bool lenient : {false, true}) {
+        host.ClearLog();
+        game.PasteKey(lenient);
+        ExpectStatus("bord is niet leeg", Red);
+        EXPECT_EQ(host.log, (std::vector<std::string>{"SetStatusLine(bord is niet leeg,$0000FF)"}));
+        EXPECT_EQ(game.GameState(), gsIdle);
+    }
+    game.CopyKey();
+    EXPECT_EQ(host.Button(bbCommandBar, cbClipboard), stDown);
+    EXPECT_EQ(*host.clipboard, PuzzleTextOf(game.Board()));
+    EXPECT_EQ(game.TimerJob(), tjReleaseClipboard);
 }
 
 }  // namespace

@@ -91,4 +91,28 @@ TEST_F(StatusLineTest, LeavingTheCommandBarClearsOnlyAHoverText)
     }
 }
 
+// The explanation belongs to its text: any other text shown takes it away, the same words
+// shown plainly included; a hover text leaves it remembered with its text.
+TEST_F(StatusLineTest, AnExplanationGoesWithItsText)
+{
+    status.ShowExplained(scHint, "stap", "uitleg");
+    EXPECT_EQ(host.explanation, "uitleg");
+    EXPECT_EQ(status.Explanation(), "uitleg");
+    status.ShowStatus(scHover, "keuzes tonen");
+    EXPECT_EQ(host.explanation, "");
+    status.ShowStatus(scRestore, "");
+    ExpectShown("stap", Green);
+    EXPECT_EQ(host.explanation, "uitleg");
+    status.ClearStatusText();
+    EXPECT_EQ(host.explanation, "");
+    status.ShowStatus(scRestore, "");
+    EXPECT_EQ(host.explanation, "uitleg");
+
+    status.ShowStatus(scHint, "stap");
+    EXPECT_EQ(host.explanation, "");
+    status.ShowStatus(scHover, "x");
+    status.ShowStatus(scRestore, "");
+    EXPECT_EQ(host.explanation, "") << "the plain text's memory has no explanation";
+}
+
 }  // namespace

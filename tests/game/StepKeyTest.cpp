@@ -67,7 +67,6 @@ TEST_F(StepKeyTest, FirstPressShowsTheStepItsMarksAndItsCellAndBringsTheCandidat
     EXPECT_TRUE(game.CandidatesShown());
     EXPECT_EQ(host.shown[3][1], "{1,2,4}");
     ExpectStatus(StepShortText(expected), Green);
-    EXPECT_EQ(host.explainedText, host.statusText);
     EXPECT_EQ(host.explanation, StepLongText(expected));
     EXPECT_EQ(host.cellMarks, (std::map<std::pair<int, int>, TMark>{{{x, y}, mkPlacement}}));
     EXPECT_EQ(host.candidateMarks.at({x, y, expected.digit}), mkPlacement);

@@ -193,7 +193,7 @@ TEST_F(UndoTest, TakingAMoveBackAfterSolvingSolvesOn)
         game.Status().ShowStatus(scRestore, "");
         ExpectStatus("", Black);  // the blue text is not remembered either
 
-        Click(10, 10);
+        Click(1, 1);
         ExpectCursor(1, 1);
         game.MoveCursor(9, 9);
         Type("9");

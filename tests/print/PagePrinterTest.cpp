@@ -40,16 +40,27 @@ QImage RenderPdf(const QString& pdf, int dpi)
     return QImage(base + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
 }
 
+// As on a machine without a printer; the test answers the question for a PDF file.
+class AnsweringPrinter : public TPagePrinter {
+public:
+    AnsweringPrinter() : TPagePrinter(QString()) {}
+    int asked = 0;
+    QString answer;
+
+protected:
+    QString AskPdfFileName(QWidget*) override
+    {
+        ++asked;
+        return answer;
+    }
+};
+
 class PagePrinterTest : public testing::Test {
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(dir.isValid());
         FillSlot(printSlots[1], BoardFromRows(EasyPuzzle));  // slot 2 stays empty
-        printer.AskPdfFileName = [this](QWidget*) {
-            ++asked;
-            return answer;
-        };
     }
 
     void Print(bool slot1Down = true, bool slot2Down = true, bool printOptions = true)
@@ -63,9 +74,9 @@ protected:
     RecordingHost host;
     TStatusLine status{host};
     TPrintSlots printSlots;
-    TPagePrinter printer{QString()};  // as on a machine without a printer
-    int asked = 0;
-    QString answer;
+    AnsweringPrinter printer;
+    int& asked = printer.asked;
+    QString& answer = printer.answer;
 };
 
 TEST_F(PagePrinterTest, PrintsBothSlotsWithCandidatesAndTheFooterOnPaper)

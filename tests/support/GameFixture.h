@@ -73,7 +73,8 @@ protected:
             game.FormKeyPress(ch);
     }
     void Tick() { game.Timer1Timer(); }
-    void Click(int x, int y) { game.PaintBox1MouseDown(1, x, y); }
+    // A mouse button down on cell (x, y).
+    void Click(int x, int y) { game.PaintBox1MouseDown(x, y); }
 
     // Enters the rows as a puzzle statement: a digit per cell, "." skips the cell with Space.
     void EnterPuzzle(const std::array<std::string_view, 9>& rows)

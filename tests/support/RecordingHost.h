@@ -57,10 +57,11 @@ public:
             buttons[bbAidColumn][n] = stFlat;
     }
 
-    void SetStatusLine(const std::string& text, TColor color) override
+    void SetStatusLine(const std::string& text, TColor color, const std::string& explained) override
     {
         statusText = text;
         statusColor = color;
+        explanation = explained;
         Log("SetStatusLine(" + text + "," + Hex(color) + ")");
     }
 
@@ -107,12 +108,6 @@ public:
     {
         Log("MarkCandidate(" + Cell(x, y) + "," + std::to_string(digit) + "," + std::to_string(mark) + ")");
         candidateMarks[{x, y, digit}] = mark;
-    }
-    void SetStatusExplanation(const std::string& shownText, const std::string& text) override
-    {
-        Log("SetStatusExplanation");
-        explainedText = shownText;
-        explanation = text;
     }
 
     void ShowBtn(TButtonBar bar, int n) override
@@ -222,8 +217,8 @@ public:
     // The board marks standing now: whole cells by (x, y), candidates by (x, y, digit).
     std::map<std::pair<int, int>, TMark> cellMarks;
     std::map<std::tuple<int, int, int>, TMark> candidateMarks;
-    // The last SetStatusExplanation: the status text it belongs to and the explanation.
-    std::string explainedText, explanation;
+    // The explanation of the status text shown now.
+    std::string explanation;
     int MarkCount(TMark mark) const
     {
         int n = 0;

@@ -451,18 +451,26 @@ TEST(BoardView, ACellChangeShowsOnlyThatCell)
     EXPECT_EQ(fullRenders.count(), 1);
 }
 
-TEST(BoardView, ReportsMousePressesWithButtonAndPixel)
+// Any button; the press counts, not the release.
+TEST(BoardView, ReportsMousePressesAsTheCellUnderThePixel)
 {
-    TBoardView view(50, nullptr, Seed);
-    QSignalSpy presses(&view, &TBoardView::MouseDown);
-    view.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
-    QTest::mouseClick(&view, Qt::RightButton, {}, QPoint(120, 75));
-    QTest::mousePress(&view, Qt::LeftButton, {}, QPoint(450, 450));
-    QTest::mouseRelease(&view, Qt::LeftButton, {}, QPoint(450, 450));
-    ASSERT_EQ(presses.count(), 2);
-    EXPECT_EQ(presses[0], (QList<QVariant>{QVariant::fromValue(Qt::RightButton), 120, 75}));
-    EXPECT_EQ(presses[1], (QList<QVariant>{QVariant::fromValue(Qt::LeftButton), 450, 450}));
+    const struct {
+        int cellSize, px, py, x, y;
+    } cases[] = {
+        {50, 0, 1, 1, 1},     {50, 49, 99, 1, 2},   {50, 50, 0, 2, 1},  {50, 449, 449, 9, 9},
+        {50, 450, 450, 9, 9},  // the closing grid line counts as the last cell
+        {40, 360, 0, 9, 1},   {40, 319, 40, 8, 2},  {60, 540, 539, 9, 9},
+    };  // (not the pixel 0,0: QTest takes that null point for the view's centre)
+    for (const auto& c : cases) {
+        TBoardView view(c.cellSize, nullptr, Seed);
+        QSignalSpy presses(&view, &TBoardView::CellPressed);
+        view.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+        QTest::mousePress(&view, Qt::RightButton, {}, QPoint(c.px, c.py));
+        QTest::mouseRelease(&view, Qt::RightButton, {}, QPoint(c.px, c.py));
+        ASSERT_EQ(presses.count(), 1);
+        EXPECT_EQ(presses[0], (QList<QVariant>{c.x, c.y})) << c.cellSize << ": " << c.px << "," << c.py;
+    }
 }
 
 // ---- The window's drawing around the board ----

@@ -142,7 +142,7 @@ TEST_F(KeyboardFocus, EnterAndSpaceClickTheFocusedControl)
     EXPECT_EQ(Parts(form).WexArrayBtn3->GetBtnStatus(0), stDown);
 
     QStringList opened;
-    form.OpenWebAddress = [&](const QString& address) { opened << address; };
+    QObject::connect(&form, &TForm1::OpenWebAddress, [&](const QString& address) { opened << address; });
     TabTo({TForm1::fsLink, 0});
     Key(Qt::Key_Return);
     EXPECT_EQ(opened, QStringList{QString::fromUtf8(WebsiteAddress.data(), qsizetype(WebsiteAddress.size()))});

@@ -393,7 +393,7 @@ TEST(MainWindow, WebsiteLabelTurnsRedThenBlueAndOpensTheAddressUnlessAJobIsPendi
     Window w(50);
     TForm1& form = w.form;
     std::vector<QString> opened;
-    form.OpenWebAddress = [&](const QString& address) { opened.push_back(address); };
+    QObject::connect(&form, &TForm1::OpenWebAddress, [&](const QString& address) { opened.push_back(address); });
     TLinkLabel* label = Parts(form).wexmoorlabel;
     EXPECT_EQ(label->text(), Q(WebsiteHost));
     EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(0, 0, 128));
@@ -464,6 +464,7 @@ TEST(MainWindow, PrintButtonPrintsTheSlotsThatAreDown)
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString pdf = dir.filePath(QStringLiteral("page.pdf"));
+    EXPECT_FALSE(form.pagePrinter.PrinterMade()) << "the shown window has not loaded printing";
     form.pagePrinter.Printer().setOutputFileName(pdf);  // never a real printer in a test
 
     w.MoveTo(Parts(form).printbtn, Parts(form).printbtn->rect().center());

@@ -32,7 +32,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(folder.isValid());
-        form.OpenSettings = [file = settingsFile] { return std::make_unique<QSettings>(file, QSettings::IniFormat); };
+        Parts(form).newPuzzle->SetSettingsFile(settingsFile);
         form.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     }
@@ -114,12 +114,12 @@ TEST_F(NewPuzzleWindow, CtrlNThenEnterPutsAPuzzleOfTheChosenLevelOnTheBoardAndKe
 TEST_F(NewPuzzleWindow, ALongPuzzleShowsProgressAndAnnulerenStopsIt)
 {
     std::atomic<bool> stopped{false};
-    Parts(form).newPuzzle->Generator = [&stopped](TLevel, std::uint64_t, const TGeneratorOptions& options) {
+    Parts(form).newPuzzle->SetGenerator([&stopped](TLevel, std::uint64_t, const TGeneratorOptions& options) {
         while (!options.cancel->load())
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         stopped = true;
         return std::optional<TGenerated>();
-    };
+    });
     form.Game().Status().ShowStatus(scInfo, "voor");
     TLevelDialog* dialog = OpenDialog();
     ASSERT_NE(dialog, nullptr);

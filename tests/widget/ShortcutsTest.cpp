@@ -95,7 +95,6 @@ TEST_F(ShortcutsWindow, CtrlVPastesOntoAnEmptyBoardOnly)
     EXPECT_EQ(RowsOf(game.Board()), RowsOf(EasyPuzzle));
     EXPECT_EQ(game.Board()(1, 1).kind, ckGiven);
     EXPECT_EQ(StatusText(), "puzzle geopend van klembord");
-    EXPECT_FALSE(game.PasteLeniently()) << "only that one press reads leniently";
 
     // While "klembord" is down, Ctrl+V reaches nothing.
     Ctrl(Qt::Key_V);

@@ -139,13 +139,12 @@ TEST(StepWindow, ALongStepTextShrinksToFitAndPlainTextsKeepTheLinesFont)
     StepWindow w;
     const QFont own = w.status().font();
     const std::string text = "dwingend net (2): tegenspraak na 39 stappen; 2 vervalt in 2 velden";
-    w.form.SetStatusLine(text, 0);
-    w.form.SetStatusExplanation(text, "uitleg");
+    w.form.Status().ShowExplained(scHint, text, "uitleg");
     const QFontMetrics shrunk(w.status().font());
     EXPECT_LT(w.status().font().pixelSize(), own.pixelSize());
     EXPECT_LE(shrunk.horizontalAdvance(QString::fromStdString(text)), w.status().contentsRect().width());
 
-    w.form.SetStatusLine("oplossing gevonden", 0);
+    w.form.Status().ShowStatus(scSolved, "oplossing gevonden");
     EXPECT_EQ(w.status().font().pixelSize(), own.pixelSize());
 }
 
