@@ -321,18 +321,20 @@ TEST(StepText, LongTextsExplainThePatternWhyItHoldsAndWhatFollows)
 std::vector<TFixtureStep> LowerFixtureSteps()
 {
     std::vector<TFixtureStep> steps;
-    // The singles: the first of each kind met while solving an easy puzzle by steps.
-    TStepGrid grid =
-        GridFromDigits(DigitsOf("3..5...9.76.38...42.....6.....4.2....3.6.98......58.3..4...5...8...6.5.7...9....."));
+    // The singles: the first of each kind met while solving an easy and a hard puzzle by steps.
     bool seen[2] = {};
-    TStepLadder ladder;
-    TStep step;
-    while (!(seen[0] && seen[1]) && ladder.FindStep(grid, step)) {
-        if (step.technique <= tqHiddenSingle && !seen[step.technique]) {
-            steps.push_back({grid, step});
-            seen[step.technique] = true;
+    for (const char* puzzle : {"3..5...9.76.38...42.....6.....4.2....3.6.98......58.3..4...5...8...6.5.7...9.....",
+                               "4.....8.5.3..........7......2.....6.....8.4...4..1.......6.3.7.5.32.1...1.4......"}) {
+        TStepGrid grid = GridFromDigits(DigitsOf(puzzle));
+        TStepLadder ladder;
+        TStep step;
+        while (!(seen[0] && seen[1]) && ladder.FindStep(grid, step)) {
+            if (step.technique <= tqHiddenSingle && !seen[step.technique]) {
+                steps.push_back({grid, step});
+                seen[step.technique] = true;
+            }
+            ApplyStep(grid, step);
         }
-        ApplyStep(grid, step);
     }
     for (const TFixture& fixture : Fixtures) {
         TFixtureStep found{FixtureGrid(fixture), {}};

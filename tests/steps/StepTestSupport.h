@@ -78,10 +78,12 @@ inline void ExpectRolesFit(const TStepGrid& grid, const TStep& step)
         const int size = step.technique <= tqClaiming ? 1 : step.technique - tqXWing + 2;
         EXPECT_EQ(std::popcount(r.base), size);
         EXPECT_EQ(std::popcount(r.cover), size);
-        if (step.technique == tqPointing)
+        if (step.technique == tqPointing) {
             EXPECT_GE(std::countr_zero(r.base), GroupHouse(1));
-        if (step.technique == tqClaiming)
+        }
+        if (step.technique == tqClaiming) {
             EXPECT_GE(std::countr_zero(r.cover), GroupHouse(1));
+        }
         const TCellSet base = HouseCells(r.base), cover = HouseCells(r.cover);
         EXPECT_EQ(base & withD & cover, base & withD);
         EXPECT_EQ(removed & (cover - base), removed);
