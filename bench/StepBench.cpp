@@ -149,8 +149,9 @@ void Solve(benchmark::State& state, const TPuzzles* puzzles)
             const double c0 = CpuMs();
             const auto t0 = TClock::now();
             TStepGrid grid = GridFromDigits((*puzzles)[i]);
+            TStepLadder ladder;
             TStep step;
-            while (FindStep(grid, step))
+            while (ladder.FindStep(grid, step))
                 ApplyStep(grid, step);
             benchmark::DoNotOptimize(grid);
             wall[i] = std::min(wall[i], Ms(TClock::now() - t0));

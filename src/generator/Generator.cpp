@@ -137,8 +137,9 @@ TLadderRun RunLadderUpTo(const TSolverDigits& givens, TLevel level)
 {
     TLadderRun run;
     run.at = GridFromDigits(givens);
+    TStepLadder ladder;
     TStep step;
-    while (FindStep(run.at, step)) {
+    while (ladder.FindStep(run.at, step)) {
         const TLevel stepLevel = TechniqueLevel(step.technique);
         if (stepLevel > level) {
             run.tooHard = true;

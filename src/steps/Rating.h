@@ -8,20 +8,18 @@
 #include "solver/Solver.h"
 #include "steps/Step.h"
 
-enum TLevel : std::uint8_t { lvEasy, lvMedium, lvHard, lvVeryHard, lvExtreme };
-
 // "makkelijk", "gemiddeld", "moeilijk", "zeer moeilijk", "extreem".
 std::string LevelName(TLevel level);
 // The level named exactly as LevelName gives it; nullopt otherwise.
 std::optional<TLevel> LevelFromName(const std::string& name);
 
-// The score of one use of a technique; harder techniques score higher. The scores fall in one
-// band per level: makkelijk below 20, gemiddeld 20..59, moeilijk 60..99, zeer moeilijk
-// 100..199, extreem 200 and up.
+// The score of one use of a technique (TechniqueTable.h); harder techniques score higher. The
+// scores fall in one band per level: makkelijk below 20, gemiddeld 20..59, moeilijk 60..99,
+// zeer moeilijk 100..199, extreem 200 and up.
 int TechniqueScore(TTechnique technique);
-// The level a technique belongs to: singles makkelijk; locked candidates and subsets
-// gemiddeld; fish, one-digit patterns and wings moeilijk; chains, AIC and ALS zeer moeilijk;
-// forcing chains and nets extreem.
+// The level a technique belongs to (TechniqueTable.h): singles makkelijk; locked candidates and
+// subsets gemiddeld; fish, one-digit patterns and wings moeilijk; chains, AIC and ALS zeer
+// moeilijk; forcing chains and nets extreem.
 TLevel TechniqueLevel(TTechnique technique);
 
 struct TRating {

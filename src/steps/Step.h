@@ -6,8 +6,10 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 
 #include "rules/Types.h"
+#include "steps/TechniqueTable.h"
 
 // Cells 0..80 in reading order, (y - 1) * 9 + (x - 1): the solver's order.
 constexpr int CellIndex(int x, int y) { return (y - 1) * 9 + (x - 1); }
@@ -24,39 +26,6 @@ constexpr int GroupHouse(int g) { return 17 + g; }
 struct TStepGrid {
     std::array<std::uint8_t, 81> digits{};   // 0 = empty, 1..9
     std::array<TDigitSet, 81> candidates{};  // empty cells only
-};
-
-// The techniques in the order the ladder tries them, simplest first.
-enum TTechnique : std::uint8_t {
-    tqNakedSingle,       // a cell with one candidate
-    tqHiddenSingle,      // a digit with one place in a house
-    tqPointing,          // locked candidates: a digit of a group on one line
-    tqClaiming,          // locked candidates: a digit of a line in one group
-    tqNakedPair,
-    tqHiddenPair,
-    tqNakedTriple,
-    tqHiddenTriple,
-    tqNakedQuad,
-    tqHiddenQuad,
-    tqXWing,
-    tqSwordfish,
-    tqJellyfish,
-    tqSkyscraper,
-    tqTwoStringKite,
-    tqTurbotFish,
-    tqSimpleColouring,
-    tqXYWing,
-    tqXYZWing,
-    tqWWing,
-    tqXChain,
-    tqXYChain,
-    tqAic,               // alternating inference chain, grouped nodes allowed
-    tqAlsXz,
-    tqCellForcingChain,  // every candidate of a cell leads to the same conclusion
-    tqHouseForcingChain, // every place of a digit in a house leads to the same conclusion
-    tqContradictionChain,// one assumption leads to a contradiction
-    tqForcingNet,        // an assumption followed through singles and the reduction
-    tqCount
 };
 
 // Why a node follows from the ones before it.
@@ -110,6 +79,46 @@ struct TStepAls {
     std::int8_t house = -1;
 };
 
+// How a forcing chain or net begins, and so what its branches show.
+enum TPremise : std::uint8_t {
+    pmNone,
+    pmCell,           // one branch per candidate of cell: one of them stands
+    pmHouse,          // one branch per place of a digit in house: it stands in one of them
+    pmContradiction,  // one branch: an assumption that ends in a contradiction
+    pmClash,          // two branches from one assumption: a node follows both on and off
+};
+
+// The proof of a forcing chain or net: its branches, each from one assumption, and what they
+// start from. Made by the forcing finders; a step refers to it (TStep::forcing).
+struct TForcingProof {
+    TPremise premise = pmNone;
+    std::int8_t cell = -1;   // pmCell: the cell whose candidates the branches assume
+    std::int8_t house = -1;  // pmHouse: the house whose places of the digit they assume
+    std::array<TStepBranch, 9> branches{};
+    std::uint8_t branchCount = 0;
+};
+
+// What the parts of a pattern are to its technique, as the finder knew them, so that the texts
+// never have to work it out from the cells. A role a technique does not have stays -1 (or 0).
+struct TStepRoles {
+    // Locked candidates and fish: the base houses hold every place of the digit inside the
+    // cover houses, and the digit leaves the cover houses outside the base. Pointing: the group
+    // and its line; claiming: the line and its group; fish: the base and the cover lines.
+    std::uint32_t base = 0;
+    std::uint32_t cover = 0;
+    // XY- and XYZ-wing: the pivot and its two pincers, in cell order. W-wing: the two cells
+    // {x, y} are the pincers; the only two places of x (linkDigit) in linkHouse are linkCells,
+    // linkCells[i] seeing pincers[i].
+    std::int8_t pivot = -1;
+    std::array<std::int8_t, 2> pincers{-1, -1};
+    std::int8_t linkHouse = -1;
+    std::array<std::int8_t, 2> linkCells{-1, -1};
+    std::uint8_t linkDigit = 0;
+    // Simple colouring: two cells of one colour that see each other (a colour wrap); -1 when
+    // the removals see both colours instead (a colour trap).
+    std::array<std::int8_t, 2> sameColour{-1, -1};
+};
+
 // A step. A placement names placeCell and digit; otherwise removals holds at least one
 // candidate. The pattern fields are what the window marks: pattern in one colour, patternAlt
 // in a second one where the pattern has two sides (the colours of colouring, the "off" ends of
@@ -123,10 +132,11 @@ struct TStep {
     std::array<TDigitSet, 81> patternAlt{};   // the second colour
     std::uint32_t houses = 0;                 // bit h: house h (0..26) is part of the pattern
     std::int8_t focusCell = -1;               // the cell the cursor goes to, 0..80
-    // Techniques with chains or branches add what their explanation needs below.
-    TStepChain chain;                         // X-, XY-chain and AIC: the chain, end to end
-    std::array<TStepBranch, 9> branches{};    // forcing chains and nets: one per assumption
-    std::uint8_t branchCount = 0;
+    TStepRoles roles;
+    // Techniques with chains add what their explanation needs below.
+    TStepChain chain;                         // X-, XY-chain, AIC, and the one-digit chains
+                                              // (skyscraper, kite, turbot fish): end to end
     std::array<TStepAls, 2> als{};            // ALS-XZ: the two sets; digit is Z
     std::uint8_t alsX = 0;                    // ALS-XZ: the restricted common digit
+    std::shared_ptr<const TForcingProof> forcing;  // forcing chains and nets
 };

@@ -7,7 +7,6 @@
 // and a cell outside both that sees every Z of A and of B cannot hold Z.
 
 #include <bit>
-#include <memory>
 
 #include "steps/StepRungs.h"
 
@@ -45,12 +44,15 @@ constexpr int MaxAlsCells = 5;
 
 }  // namespace
 
-bool FindAlsXz(const TStepGrid& grid, TStep& step)
+// The sets of one position, kept in the scratch.
+struct TAlsTable {
+    std::array<TAls, MaxAls> sets;
+};
+
+bool FindAlsXz(const TStepGrid& grid, TStepScratch& scratch, TStep& step)
 {
     static const TPeerMasks masks;
-    // Per thread, on the heap: too large to sit in every thread's storage.
-    static thread_local const auto store = std::make_unique<std::array<TAls, MaxAls>>();
-    std::array<TAls, MaxAls>& sets = *store;
+    std::array<TAls, MaxAls>& sets = scratch.als.Get().sets;
     std::array<TCells, 10> digitCells{};
     for (int c = 0; c < 81; ++c)
         for (int d = 1; d <= 9; ++d)

@@ -106,12 +106,19 @@ std::string BranchText(const TStepBranch& b)
     return text;
 }
 
-int LongestBranch(const TStep& step)
+int LongestBranch(const TForcingProof& proof)
 {
     int n = 0;
-    for (int b = 0; b < step.branchCount; ++b)
-        n = step.branches[b].total > n ? step.branches[b].total : n;
+    for (int b = 0; b < proof.branchCount; ++b)
+        n = proof.branches[b].total > n ? proof.branches[b].total : n;
     return n;
+}
+
+// The proof of a forcing step; an empty one (premise pmNone) for a step made without it.
+const TForcingProof& ProofOf(const TStep& step)
+{
+    static const TForcingProof none;
+    return step.forcing ? *step.forcing : none;
 }
 
 std::string AlsText(const TStepAls& als)
@@ -128,99 +135,97 @@ std::string AlsText(const TStepAls& als)
 
 }  // namespace
 
-bool IsChainTechnique(TTechnique technique)
-{
-    return technique >= tqXChain && technique <= tqForcingNet;
-}
-
 std::string ChainShortText(const TStep& step)
 {
     std::string head = TechniqueName(step.technique);
-    if (step.technique == tqXChain)
-        head += " (" + std::to_string(step.digit) + ")";
     std::string detail;
-    if (step.chain.length > 0)
+    switch (step.technique) {
+    case tqXChain:
+        head += " (" + std::to_string(step.digit) + ")";
+        [[fallthrough]];
+    case tqXYChain:
+    case tqAic:
         detail = step.chain.length == 2 ? "1 schakel" : std::to_string(step.chain.length - 1) + " schakels";
-    else if (step.technique == tqAlsXz)
+        break;
+    case tqAlsXz:
         detail = "X=" + std::to_string(step.alsX) + ", Z=" + std::to_string(step.digit);
-    else if (step.branchCount == 1 || step.technique == tqContradictionChain)
-        detail = "tegenspraak na " + std::to_string(LongestBranch(step)) + " stappen";
-    else
-        detail = std::to_string(step.branchCount) + " takken, " + std::to_string(LongestBranch(step)) +
-                 " stappen";
-    std::string conclusion = Conclusion(step);
-    if (step.placeCell < 0) {
-        int cells = 0, candidates = 0;
-        TDigitSet digits = 0;
-        for (const TDigitSet r : step.removals) {
-            cells += r != 0;
-            candidates += std::popcount(r);
-            digits |= r;
-        }
-        const std::string where = cells == 1 ? "1 veld" : std::to_string(cells) + " velden";
-        conclusion = std::popcount(digits) == 1
-                         ? std::to_string(std::countr_zero(digits)) + " vervalt in " + where
-                         : std::to_string(candidates) + " keuzes vervallen in " + where;
-    } else {
-        conclusion = "de " + std::to_string(step.digit) + " in " + CellName(step.placeCell);
+        break;
+    default: {
+        const TForcingProof& proof = ProofOf(step);
+        if (proof.premise == pmContradiction || proof.premise == pmClash)
+            detail = "tegenspraak na " + std::to_string(LongestBranch(proof)) + " stappen";
+        else
+            detail = std::to_string(proof.branchCount) + " takken, " + std::to_string(LongestBranch(proof)) +
+                     " stappen";
+        break;
     }
+    }
+    const std::string conclusion = step.placeCell >= 0
+                                       ? "de " + std::to_string(step.digit) + " in " + CellName(step.placeCell)
+                                       : RemovalText(step);
     return head + ": " + detail + "; " + conclusion;
 }
 
 std::string ChainLongText(const TStep& step)
 {
+    const TStepChain& c = step.chain;
+    const TStepNode& first = c.nodes[0];
+    const TStepNode& last = c.nodes[c.length > 0 ? c.length - 1 : 0];
+    TStepNode firstOn = first;
+    firstOn.on = true;
+    const std::string text = std::string(Legend) + "\nStel " + NodeText(first) + ". Dan " +
+                             Implications(c.nodes.data(), 1, c.length - 1) + ". ";
+    if (step.placeCell >= 0)
+        return text + "De aanname spreekt zichzelf tegen, dus " + Conclusion(step) + ".";
+    return text + "Dus geldt " + NodeText(firstOn) + " of " + NodeText(last) +
+           ". Wat met beide einden botst, valt af: " + Conclusion(step) + ".";
+}
+
+std::string AlsLongText(const TStep& step)
+{
+    const std::string x = std::to_string(step.alsX), z = std::to_string(step.digit);
+    return std::string(Legend) + "\nTwee bijna-verzamelingen: n velden met samen n + 1 cijfers. A: " +
+           AlsText(step.als[0]) + "; B: " + AlsText(step.als[1]) + ". Elke " + x + " van A ziet elke " + x +
+           " van B, dus hooguit één van beide krijgt de " + x +
+           "; de andere wordt een gesloten verzameling en moet de " + z +
+           " bevatten. Een veld dat elke " + z + " van A en B ziet, kan de " + z +
+           " dus niet krijgen: " + Conclusion(step) + ".";
+}
+
+std::string ForcingLongText(const TStep& step)
+{
     std::string text = std::string(Legend) + "\n";
-    if (step.technique == tqAlsXz) {
-        const std::string x = std::to_string(step.alsX), z = std::to_string(step.digit);
-        return text + "Twee bijna-verzamelingen: n velden met samen n + 1 cijfers. A: " + AlsText(step.als[0]) +
-               "; B: " + AlsText(step.als[1]) + ". Elke " + x + " van A ziet elke " + x +
-               " van B, dus hooguit één van beide krijgt de " + x +
-               "; de andere wordt een gesloten verzameling en moet de " + z +
-               " bevatten. Een veld dat elke " + z + " van A en B ziet, kan de " + z +
-               " dus niet krijgen: " + Conclusion(step) + ".";
+    const TForcingProof& proof = ProofOf(step);
+    const TStepBranch& b0 = proof.branches[0];
+    switch (proof.premise) {
+    case pmClash: {
+        const TStepBranch& b1 = proof.branches[1];
+        return text + "Stel " + NodeText(b0.nodes[0]) + ". Dan " + Implications(b0.nodes.data(), 1, b0.length - 1) +
+               ", maar ook " + Implications(b1.nodes.data(), 1, b1.length - 1) + ". Dat kan niet samen, dus " +
+               Conclusion(step) + ".";
     }
-    if (step.chain.length > 0) {
-        const TStepChain& c = step.chain;
-        const TStepNode& first = c.nodes[0];
-        const TStepNode& last = c.nodes[c.length - 1];
-        TStepNode firstOn = first;
-        firstOn.on = true;
-        text += "Stel " + NodeText(first) + ". Dan " + Implications(c.nodes.data(), 1, c.length - 1) + ". ";
-        if (step.placeCell >= 0)
-            return text + "De aanname spreekt zichzelf tegen, dus " + Conclusion(step) + ".";
-        return text + "Dus geldt " + NodeText(firstOn) + " of " + NodeText(last) +
-               ". Wat met beide einden botst, valt af: " + Conclusion(step) + ".";
-    }
-    if (step.branchCount == 0)
-        return StepShortText(step) + ".";
-    const TStepBranch& b0 = step.branches[0];
-    const bool contradiction = step.technique == tqContradictionChain || step.branchCount == 1;
-    if (contradiction && step.branchCount == 2) {
-        text += "Stel " + NodeText(b0.nodes[0]) + ". Dan " +
-                Implications(b0.nodes.data(), 1, b0.length - 1) + ", maar ook " +
-                Implications(step.branches[1].nodes.data(), 1, step.branches[1].length - 1) +
-                ". Dat kan niet samen, dus " + Conclusion(step) + ".";
-        return text;
-    }
-    if (contradiction) {
-        text += "Stel " + BranchText(b0) + ". Dat kan niet, dus " + Conclusion(step) + ".";
-        return text;
-    }
-    const TStepNode& start = b0.nodes[0];
-    if (step.branches[1].nodes[0].cells[0] == start.cells[0]) {
+    case pmContradiction:
+        return text + "Stel " + BranchText(b0) + ". Dat kan niet, dus " + Conclusion(step) + ".";
+    case pmCell: {
         std::string digits;
-        for (int b = 0; b < step.branchCount; ++b)
-            digits += (b == 0 ? "" : b + 1 == step.branchCount ? " of " : ", ") +
-                      std::to_string(step.branches[b].nodes[0].digit);
-        text += "In " + CellName(start.cells[0]) + " staat de " + digits + ".";
-    } else {
-        std::string places;
-        for (int b = 0; b < step.branchCount; ++b)
-            places += (b == 0 ? "" : b + 1 == step.branchCount ? " of " : ", ") +
-                      CellName(step.branches[b].nodes[0].cells[0]);
-        text += "De " + std::to_string(start.digit) + " staat in " + places + ".";
+        for (int b = 0; b < proof.branchCount; ++b)
+            digits += (b == 0 ? "" : b + 1 == proof.branchCount ? " of " : ", ") +
+                      std::to_string(proof.branches[b].nodes[0].digit);
+        text += "In " + CellName(proof.cell) + " staat de " + digits + ".";
+        break;
     }
-    for (int b = 0; b < step.branchCount; ++b)
-        text += "\nAls " + BranchText(step.branches[b]) + ".";
+    case pmHouse: {
+        std::string places;
+        for (int b = 0; b < proof.branchCount; ++b)
+            places += (b == 0 ? "" : b + 1 == proof.branchCount ? " of " : ", ") +
+                      CellName(proof.branches[b].nodes[0].cells[0]);
+        text += "De " + std::to_string(b0.nodes[0].digit) + " staat in " + places + ".";
+        break;
+    }
+    case pmNone:
+        break;
+    }
+    for (int b = 0; b < proof.branchCount; ++b)
+        text += "\nAls " + BranchText(proof.branches[b]) + ".";
     return text + "\nElke mogelijkheid leidt tot hetzelfde, dus " + Conclusion(step) + ".";
 }

@@ -7,7 +7,15 @@
 
 #include "steps/Step.h"
 
-// True for the techniques whose texts are made here.
-bool IsChainTechnique(TTechnique technique);
+// X-, XY-chains, AIC, ALS-XZ, forcing chains and nets.
 std::string ChainShortText(const TStep& step);
+// X-, XY-chains and AIC: every link of step.chain.
 std::string ChainLongText(const TStep& step);
+// ALS-XZ: the two sets of step.als and the restricted common digit.
+std::string AlsLongText(const TStep& step);
+// Forcing chains and nets: the premise and every branch of step.forcing.
+std::string ForcingLongText(const TStep& step);
+
+// "7 vervalt in 4 velden" for removals of one digit; "5 keuzes vervallen in 3 velden" for more
+// (StepText.cpp).
+std::string RemovalText(const TStep& step);

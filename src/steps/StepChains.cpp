@@ -58,13 +58,13 @@ void FillChain(const TLinkGraph& graph, const TGraphFilter& filter, const TGraph
 
 // The shortest chain over the nodes of allowed (all when null) from an off start to an on node
 // that concludes something, up to maxDepth links.
-bool ShortestChain(const TStepGrid& grid, TStep& step, TTechnique technique,
+bool ShortestChain(const TStepGrid& grid, TStepScratch& scratch, TStep& step, TTechnique technique,
                    const TNodeSet* allowed, std::uint8_t strongKinds, bool groupStarts, int maxDepth,
                    int& bestDepth)
 {
-    const TLinkGraph& graph = LinkGraphOf(grid);
+    const TLinkGraph& graph = LinkGraphOf(grid, scratch);
     const TGraphFilter filter{allowed, strongKinds};
-    static thread_local TGraphSearch search;
+    TGraphSearch& search = scratch.searches.Get().chain;
     bool found = false;
     const int starts = groupStarts ? graph.count : graph.singles;
     for (int s = 0; s < starts; ++s) {
@@ -103,9 +103,9 @@ bool ShortestChain(const TStepGrid& grid, TStep& step, TTechnique technique,
 
 }  // namespace
 
-bool FindXChain(const TStepGrid& grid, TStep& step)
+bool FindXChain(const TStepGrid& grid, TStepScratch& scratch, TStep& step)
 {
-    const TLinkGraph& graph = LinkGraphOf(grid);
+    const TLinkGraph& graph = LinkGraphOf(grid, scratch);
     int bestDepth = 0;
     bool found = false;
     TStep best;
@@ -114,7 +114,7 @@ bool FindXChain(const TStepGrid& grid, TStep& step)
         for (int n = 0; n < graph.singles; ++n)
             if (graph.nodes[n].digit == d)
                 allowed.Add(n);
-        if (ShortestChain(grid, best, tqXChain, &allowed, skHouse, false, 11, bestDepth)) {
+        if (ShortestChain(grid, scratch, best, tqXChain, &allowed, skHouse, false, 11, bestDepth)) {
             step = best;
             step.digit = static_cast<std::uint8_t>(d);
             found = true;
@@ -123,19 +123,19 @@ bool FindXChain(const TStepGrid& grid, TStep& step)
     return found;
 }
 
-bool FindXyChain(const TStepGrid& grid, TStep& step)
+bool FindXyChain(const TStepGrid& grid, TStepScratch& scratch, TStep& step)
 {
-    const TLinkGraph& graph = LinkGraphOf(grid);
+    const TLinkGraph& graph = LinkGraphOf(grid, scratch);
     TNodeSet allowed;
     for (int n = 0; n < graph.singles; ++n)
         if (std::popcount(grid.candidates[graph.nodes[n].cells[0]]) == 2)
             allowed.Add(n);
     int bestDepth = 0;
-    return ShortestChain(grid, step, tqXYChain, &allowed, skCell, false, 13, bestDepth);
+    return ShortestChain(grid, scratch, step, tqXYChain, &allowed, skCell, false, 13, bestDepth);
 }
 
-bool FindAic(const TStepGrid& grid, TStep& step)
+bool FindAic(const TStepGrid& grid, TStepScratch& scratch, TStep& step)
 {
     int bestDepth = 0;
-    return ShortestChain(grid, step, tqAic, nullptr, skCell | skHouse, true, 11, bestDepth);
+    return ShortestChain(grid, scratch, step, tqAic, nullptr, skCell | skHouse, true, 11, bestDepth);
 }

@@ -39,11 +39,11 @@ bool FindFish(const TStepGrid& grid, TStep& step, int n)
             do {
                 unsigned cover = 0;
                 TCellSet base;
-                std::uint32_t houses = 0;
+                std::uint32_t baseLines = 0, coverLines = 0;
                 for (int i = 0; i < n; ++i) {
                     cover |= places[idx[i]];
                     base = base | CellSets.houses[baseFirst + lines[idx[i]]];
-                    houses |= 1u << (baseFirst + lines[idx[i]]);
+                    baseLines |= 1u << (baseFirst + lines[idx[i]]);
                 }
                 if (std::popcount(cover) != n)
                     continue;
@@ -51,7 +51,7 @@ bool FindFish(const TStepGrid& grid, TStep& step, int n)
                 for (int k = 0; k < 9; ++k)
                     if (cover & (1u << k)) {
                         coverCells = coverCells | CellSets.houses[coverFirst + k];
-                        houses |= 1u << (coverFirst + k);
+                        coverLines |= 1u << (coverFirst + k);
                     }
                 if (!RemoveFromCells(grid, step, coverCells - base, d))
                     continue;
@@ -59,7 +59,9 @@ bool FindFish(const TStepGrid& grid, TStep& step, int n)
                 step.technique = FishOf[n];
                 step.digit = static_cast<std::uint8_t>(d);
                 MarkCells(step, body, d);
-                step.houses = houses;
+                step.houses = baseLines | coverLines;
+                step.roles.base = baseLines;
+                step.roles.cover = coverLines;
                 step.focusCell = static_cast<std::int8_t>(body.First());
                 return true;
             } while (NextCombination(idx, n, count));
@@ -69,6 +71,6 @@ bool FindFish(const TStepGrid& grid, TStep& step, int n)
 
 }  // namespace
 
-bool FindXWing(const TStepGrid& grid, TStep& step) { return FindFish(grid, step, 2); }
-bool FindSwordfish(const TStepGrid& grid, TStep& step) { return FindFish(grid, step, 3); }
-bool FindJellyfish(const TStepGrid& grid, TStep& step) { return FindFish(grid, step, 4); }
+bool FindXWing(const TStepGrid& grid, TStepScratch&, TStep& step) { return FindFish(grid, step, 2); }
+bool FindSwordfish(const TStepGrid& grid, TStepScratch&, TStep& step) { return FindFish(grid, step, 3); }
+bool FindJellyfish(const TStepGrid& grid, TStepScratch&, TStep& step) { return FindFish(grid, step, 4); }

@@ -34,10 +34,10 @@ void FillBranch(const TLinkGraph& graph, const TGraphSearch& search, int node, b
         branch.nodes[branch.length++] = nodes[i];
 }
 
-void MarkBranches(TStep& step)
+void MarkBranches(const TForcingProof& proof, TStep& step)
 {
-    for (int b = 0; b < step.branchCount; ++b) {
-        const TStepBranch& branch = step.branches[b];
+    for (int b = 0; b < proof.branchCount; ++b) {
+        const TStepBranch& branch = proof.branches[b];
         for (int i = 0; i < branch.length; ++i) {
             const TStepNode& n = branch.nodes[i];
             for (int j = 0; j < n.count; ++j)
@@ -47,12 +47,12 @@ void MarkBranches(TStep& step)
 }
 
 // Branches from the given starts (on); a node reached the same way in all of them is the
-// conclusion. Keeps the cheapest (fewest links in the longest branch) below bestCost.
-bool CommonConclusion(const TLinkGraph& graph, const int* starts, int n, TTechnique technique,
-                      int& bestCost, TStep& step)
+// conclusion. Keeps the cheapest (fewest links in the longest branch) below bestCost in step
+// and proof.
+bool CommonConclusion(const TLinkGraph& graph, TStepScratch& scratch, const int* starts, int n,
+                      TTechnique technique, int& bestCost, TStep& step, TForcingProof& proof)
 {
-    static thread_local const auto store = std::make_unique<std::array<TGraphSearch, 9>>();
-    std::array<TGraphSearch, 9>& searches = *store;
+    std::array<TGraphSearch, 9>& searches = scratch.searches.Get().branches;
     for (int b = 0; b < n; ++b)
         SearchGraph(graph, TGraphFilter{}, starts[b], true, ForcingDepth, searches[b],
                     [](int) { return true; });
@@ -82,10 +82,11 @@ bool CommonConclusion(const TLinkGraph& graph, const int* starts, int n, TTechni
         return false;
     step = TStep{};
     step.technique = technique;
-    step.branchCount = static_cast<std::uint8_t>(n);
+    proof = TForcingProof{};
+    proof.branchCount = static_cast<std::uint8_t>(n);
     for (int b = 0; b < n; ++b)
-        FillBranch(graph, searches[b], bestNode, bestOn, step.branches[b]);
-    MarkBranches(step);
+        FillBranch(graph, searches[b], bestNode, bestOn, proof.branches[b]);
+    MarkBranches(proof, step);
     const TGraphNode& z = graph.nodes[bestNode];
     step.digit = z.digit;
     step.focusCell = z.cells[0];
@@ -98,12 +99,13 @@ bool CommonConclusion(const TLinkGraph& graph, const int* starts, int n, TTechni
 
 }  // namespace
 
-bool FindCellForcingChain(const TStepGrid& grid, TStep& step)
+bool FindCellForcingChain(const TStepGrid& grid, TStepScratch& scratch, TStep& step)
 {
-    const TLinkGraph& graph = LinkGraphOf(grid);
+    const TLinkGraph& graph = LinkGraphOf(grid, scratch);
     int bestCost = 0;
     bool found = false;
     TStep candidate;
+    TForcingProof proof;
     for (int size = 2; size <= 3; ++size)
         for (int c = 0; c < 81; ++c) {
             if (grid.digits[c] != 0 || std::popcount(grid.candidates[c]) != size)
@@ -112,20 +114,25 @@ bool FindCellForcingChain(const TStepGrid& grid, TStep& step)
             for (int d = 1; d <= 9; ++d)
                 if (graph.single[c * 10 + d] >= 0)
                     starts[n++] = graph.single[c * 10 + d];
-            if (CommonConclusion(graph, starts, n, tqCellForcingChain, bestCost, candidate)) {
+            if (CommonConclusion(graph, scratch, starts, n, tqCellForcingChain, bestCost, candidate, proof)) {
+                proof.premise = pmCell;
+                proof.cell = static_cast<std::int8_t>(c);
                 step = candidate;
                 found = true;
             }
         }
+    if (found)
+        step.forcing = std::make_shared<const TForcingProof>(proof);
     return found;
 }
 
-bool FindHouseForcingChain(const TStepGrid& grid, TStep& step)
+bool FindHouseForcingChain(const TStepGrid& grid, TStepScratch& scratch, TStep& step)
 {
-    const TLinkGraph& graph = LinkGraphOf(grid);
+    const TLinkGraph& graph = LinkGraphOf(grid, scratch);
     int bestCost = 0;
     bool found = false;
     TStep candidate;
+    TForcingProof proof;
     for (int size = 2; size <= 3; ++size)
         for (int h = 0; h < 27; ++h)
             for (int d = 1; d <= 9; ++d) {
@@ -135,19 +142,24 @@ bool FindHouseForcingChain(const TStepGrid& grid, TStep& step)
                         starts[n++] = graph.single[c * 10 + d];
                 if (n != size)
                     continue;
-                if (CommonConclusion(graph, starts, n, tqHouseForcingChain, bestCost, candidate)) {
+                if (CommonConclusion(graph, scratch, starts, n, tqHouseForcingChain, bestCost, candidate, proof)) {
+                    proof.premise = pmHouse;
+                    proof.house = static_cast<std::int8_t>(h);
                     candidate.houses = 1u << h;
                     step = candidate;
                     found = true;
                 }
             }
+    if (found)
+        step.forcing = std::make_shared<const TForcingProof>(proof);
     return found;
 }
 
-bool FindContradictionChain(const TStepGrid& grid, TStep& step)
+bool FindContradictionChain(const TStepGrid& grid, TStepScratch& scratch, TStep& step)
 {
-    const TLinkGraph& graph = LinkGraphOf(grid);
-    static thread_local TGraphSearch search;
+    const TLinkGraph& graph = LinkGraphOf(grid, scratch);
+    TGraphSearch& search = scratch.searches.Get().chain;
+    TForcingProof proof;
     int bestDepth = 0;
     for (const bool startOn : {true, false})
         for (int s = 0; s < graph.singles; ++s) {
@@ -169,15 +181,18 @@ bool FindContradictionChain(const TStepGrid& grid, TStep& step)
                     return true;
                 step = TStep{};
                 step.technique = tqContradictionChain;
+                proof = TForcingProof{};
                 if (clash == s) {
-                    step.branchCount = 1;
-                    FillBranch(graph, search, s, !startOn, step.branches[0]);
+                    proof.premise = pmContradiction;
+                    proof.branchCount = 1;
+                    FillBranch(graph, search, s, !startOn, proof.branches[0]);
                 } else {
-                    step.branchCount = 2;
-                    FillBranch(graph, search, clash, true, step.branches[0]);
-                    FillBranch(graph, search, clash, false, step.branches[1]);
+                    proof.premise = pmClash;
+                    proof.branchCount = 2;
+                    FillBranch(graph, search, clash, true, proof.branches[0]);
+                    FillBranch(graph, search, clash, false, proof.branches[1]);
                 }
-                MarkBranches(step);
+                MarkBranches(proof, step);
                 const TGraphNode& x = graph.nodes[s];
                 step.digit = x.digit;
                 step.focusCell = x.cells[0];
@@ -189,5 +204,7 @@ bool FindContradictionChain(const TStepGrid& grid, TStep& step)
                 return false;
             });
         }
+    if (bestDepth > 0)
+        step.forcing = std::make_shared<const TForcingProof>(proof);
     return bestDepth > 0;
 }

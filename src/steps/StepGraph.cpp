@@ -4,7 +4,6 @@
 #include "steps/StepGraph.h"
 
 #include <bit>
-#include <memory>
 
 #include "steps/StepRungs.h"
 
@@ -184,19 +183,22 @@ void Build(const TStepGrid& grid, TLinkGraph& g)
 
 }  // namespace
 
-const TLinkGraph& LinkGraphOf(const TStepGrid& grid)
+// The graph of a scratch and the grid it was built for.
+struct TGraphCache {
+    TLinkGraph graph;
+    TStepGrid grid;
+    bool built = false;
+};
+
+const TLinkGraph& LinkGraphOf(const TStepGrid& grid, TStepScratch& scratch)
 {
-    // Per thread, on the heap: too large to sit in every thread's storage.
-    static thread_local const auto store = std::make_unique<TLinkGraph>();
-    TLinkGraph& graph = *store;
-    static thread_local TStepGrid last;
-    static thread_local bool built = false;
-    if (!built || last.digits != grid.digits || last.candidates != grid.candidates) {
-        Build(grid, graph);
-        last = grid;
-        built = true;
+    TGraphCache& cache = scratch.graph.Get();
+    if (!cache.built || cache.grid.digits != grid.digits || cache.grid.candidates != grid.candidates) {
+        Build(grid, cache.graph);
+        cache.grid = grid;
+        cache.built = true;
     }
-    return graph;
+    return cache.graph;
 }
 
 TStepNode StepNodeOf(const TLinkGraph& graph, int node, bool on)

@@ -22,6 +22,7 @@
 #include <cstdint>
 
 #include "steps/Step.h"
+#include "steps/StepScratch.h"
 
 inline constexpr int GraphMaxNodes = 1280;
 inline constexpr int GraphWords = GraphMaxNodes / 64;
@@ -55,8 +56,9 @@ struct TLinkGraph {
     TNodeSet singleSet;                      // all single candidates
 };
 
-// The graph of grid; built anew only when grid differs from the last call's grid.
-const TLinkGraph& LinkGraphOf(const TStepGrid& grid);
+// The graph of grid, kept in scratch; built anew only when grid differs from the grid of the
+// last call with the same scratch.
+const TLinkGraph& LinkGraphOf(const TStepGrid& grid, TStepScratch& scratch);
 
 // A breadth-first search over the implications from one node, on or off. Level k holds the
 // nodes first reached after k links; levels alternate between on and off.
@@ -67,6 +69,13 @@ struct TGraphSearch {
     bool startOn = false;
 
     bool LevelOn(int k) const { return startOn == (k % 2 == 0); }
+};
+
+// The searches a scratch holds: one for the chains and the contradiction chains, one per branch
+// of a forcing chain.
+struct TGraphSearches {
+    TGraphSearch chain;
+    std::array<TGraphSearch, 9> branches{};
 };
 
 // What a search may use: the nodes in allowed, strong links of the kinds in strongKinds.

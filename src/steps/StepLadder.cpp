@@ -3,25 +3,6 @@
 
 #include "steps/StepRungs.h"
 
-namespace {
-
-using TRung = bool (*)(const TStepGrid&, TStep&);
-
-// Simplest first: the first rung that finds progress gives the step.
-constexpr TRung Rungs[] = {
-    FindNakedSingle,
-    FindHiddenSingle,
-    FindPointing, FindClaiming,
-    FindNakedPair, FindHiddenPair, FindNakedTriple, FindHiddenTriple, FindNakedQuad, FindHiddenQuad,
-    FindXWing, FindSwordfish, FindJellyfish,
-    FindSkyscraper, FindTwoStringKite, FindTurbotFish, FindSimpleColouring,
-    FindXYWing, FindXYZWing, FindWWing,
-    FindXChain, FindXyChain, FindAic, FindAlsXz,
-    FindCellForcingChain, FindHouseForcingChain, FindContradictionChain, FindForcingNet,
-};
-
-}  // namespace
-
 TStepGrid GridFromDigits(const TSolverDigits& digits)
 {
     TStepGrid grid;
@@ -37,14 +18,21 @@ TStepGrid GridFromDigits(const TSolverDigits& digits)
     return grid;
 }
 
-bool FindStep(const TStepGrid& grid, TStep& step)
+bool TStepLadder::FindStep(const TStepGrid& grid, TStep& step)
 {
-    for (const TRung rung : Rungs) {
+    // Simplest first: the first technique that finds progress gives the step.
+    for (const TTechniqueRow& row : TechniqueTable) {
         step = TStep{};
-        if (rung(grid, step))
+        if (row.find(grid, scratch_, step))
             return true;
     }
     return false;
+}
+
+bool FindStep(const TStepGrid& grid, TStep& step)
+{
+    TStepLadder ladder;
+    return ladder.FindStep(grid, step);
 }
 
 void ApplyStep(TStepGrid& grid, const TStep& step)

@@ -4,14 +4,26 @@
 
 #include "solver/Solver.h"
 #include "steps/Step.h"
+#include "steps/StepScratch.h"
 
 // The grid of a board's digits: every empty cell gets the digits none of its peers holds.
 TStepGrid GridFromDigits(const TSolverDigits& digits);
 
-// Finds the simplest step that makes progress on grid: a placement, or the removal of at least
-// one candidate. The grid's candidates must be sound (every solution of the position keeps its
-// digits among them); then every step found holds in every solution. False when no technique
-// of the ladder applies (or the grid has no candidates to work on).
+// The ladder and the work tables of its finders, kept from one step to the next: one ladder
+// serves a run of steps (a solve, a rating) on one thread.
+class TStepLadder {
+public:
+    // Finds the simplest step that makes progress on grid: a placement, or the removal of at
+    // least one candidate. The grid's candidates must be sound (every solution of the position
+    // keeps its digits among them); then every step found holds in every solution. False when
+    // no technique of the ladder applies (or the grid has no candidates to work on).
+    bool FindStep(const TStepGrid& grid, TStep& step);
+
+private:
+    TStepScratch scratch_;
+};
+
+// TStepLadder::FindStep with a ladder of its own, for a single step.
 bool FindStep(const TStepGrid& grid, TStep& step);
 
 // Puts the step's conclusion on grid: a placed digit leaves the candidates of its peers, and

@@ -26,6 +26,8 @@ bool LockedStep(const TStepGrid& grid, TStep& step, TTechnique technique, int in
     const TCellSet places = crossing & CellsWithDigit(grid, d);
     MarkCells(step, places, d);
     step.houses = (1u << inHouse) | (1u << other);
+    step.roles.base = 1u << inHouse;
+    step.roles.cover = 1u << other;
     step.focusCell = static_cast<std::int8_t>(places.First());
     return true;
 }
@@ -48,7 +50,7 @@ int OnlyHouse(const TStepGrid& grid, int h, int d, int kind)
 
 }  // namespace
 
-bool FindPointing(const TStepGrid& grid, TStep& step)
+bool FindPointing(const TStepGrid& grid, TStepScratch&, TStep& step)
 {
     for (int g = GroupHouse(1); g <= GroupHouse(9); ++g)
         for (int d = 1; d <= 9; ++d)
@@ -60,7 +62,7 @@ bool FindPointing(const TStepGrid& grid, TStep& step)
     return false;
 }
 
-bool FindClaiming(const TStepGrid& grid, TStep& step)
+bool FindClaiming(const TStepGrid& grid, TStepScratch&, TStep& step)
 {
     for (int line = RowHouse(1); line <= ColHouse(9); ++line)
         for (int d = 1; d <= 9; ++d) {

@@ -418,10 +418,10 @@ private:
     long work_ = 0;
 };
 
-void MarkBranches(TStep& step)
+void MarkBranches(const TForcingProof& proof, TStep& step)
 {
-    for (int b = 0; b < step.branchCount; ++b) {
-        const TStepBranch& branch = step.branches[b];
+    for (int b = 0; b < proof.branchCount; ++b) {
+        const TStepBranch& branch = proof.branches[b];
         for (int i = 0; i < branch.length; ++i) {
             const TStepNode& n = branch.nodes[i];
             (n.on ? step.pattern : step.patternAlt)[n.cells[0]] |= DigitBit(n.digit);
@@ -437,13 +437,17 @@ struct TOutcome {
 
 }  // namespace
 
-bool FindForcingNet(const TStepGrid& grid, TStep& step)
+// The net and what each assumption led to, kept in the scratch.
+struct TNetTables {
+    TNet net;
+    std::array<TOutcome, 810> outcome;  // [cell * 10 + digit]
+};
+
+bool FindForcingNet(const TStepGrid& grid, TStepScratch& scratch, TStep& step)
 {
-    // Per thread, on the heap: too large to sit in every thread's storage.
-    static thread_local const auto netStore = std::make_unique<TNet>();
-    static thread_local const auto outcomeStore = std::make_unique<std::array<TOutcome, 810>>();
-    TNet& net = *netStore;
-    std::array<TOutcome, 810>& outcome = *outcomeStore;
+    TNetTables& tables = scratch.nets.Get();
+    TNet& net = tables.net;
+    std::array<TOutcome, 810>& outcome = tables.outcome;
     net.Load(grid);
     net.ResetWork();
     const TNetState& base = net.Base();
@@ -472,9 +476,12 @@ bool FindForcingNet(const TStepGrid& grid, TStep& step)
             net.Assume(bestCell, bestDigit, stage, true);
             step = TStep{};
             step.technique = tqForcingNet;
-            step.branchCount = 1;
-            net.Explain(-1, 0, false, step.branches[0]);
-            MarkBranches(step);
+            auto proof = std::make_shared<TForcingProof>();
+            proof->premise = pmContradiction;
+            proof->branchCount = 1;
+            net.Explain(-1, 0, false, proof->branches[0]);
+            MarkBranches(*proof, step);
+            step.forcing = std::move(proof);
             step.digit = static_cast<std::uint8_t>(bestDigit);
             step.focusCell = static_cast<std::int8_t>(bestCell);
             step.removals[bestCell] = DigitBit(bestDigit);
@@ -483,7 +490,8 @@ bool FindForcingNet(const TStepGrid& grid, TStep& step)
         // Every candidate of a cell, or every place of a digit in a house, agreeing on one
         // conclusion; the fewest branches first.
         int branchCells[9], branchDigits[9];
-        const auto agree = [&](int n, std::uint32_t houses) -> bool {
+        // The premise: every candidate of cell, or every place of a digit in house.
+        const auto agree = [&](int n, int cell, int house) -> bool {
             for (int p = 0; p < 81; ++p) {
                 if (base.placed[p])
                     continue;
@@ -500,13 +508,18 @@ bool FindForcingNet(const TStepGrid& grid, TStep& step)
                 const int digit = std::countr_zero(place ? placedAll : removed);
                 step = TStep{};
                 step.technique = tqForcingNet;
-                step.houses = houses;
-                step.branchCount = static_cast<std::uint8_t>(n);
+                step.houses = house >= 0 ? 1u << house : 0;
+                auto proof = std::make_shared<TForcingProof>();
+                proof->premise = house >= 0 ? pmHouse : pmCell;
+                proof->cell = static_cast<std::int8_t>(cell);
+                proof->house = static_cast<std::int8_t>(house);
+                proof->branchCount = static_cast<std::uint8_t>(n);
                 for (int b = 0; b < n; ++b) {
                     net.Assume(branchCells[b], branchDigits[b], stage, true);
-                    net.Explain(p, digit, place, step.branches[b]);
+                    net.Explain(p, digit, place, proof->branches[b]);
                 }
-                MarkBranches(step);
+                MarkBranches(*proof, step);
+                step.forcing = std::move(proof);
                 step.digit = static_cast<std::uint8_t>(digit);
                 step.focusCell = static_cast<std::int8_t>(p);
                 if (place)
@@ -526,7 +539,7 @@ bool FindForcingNet(const TStepGrid& grid, TStep& step)
                     branchCells[n] = c;
                     branchDigits[n++] = std::countr_zero(m);
                 }
-                if (agree(n, 0))
+                if (agree(n, c, -1))
                     return true;
             }
             for (int h = 0; h < 27; ++h)
@@ -541,7 +554,7 @@ bool FindForcingNet(const TStepGrid& grid, TStep& step)
                             branchCells[n] = c;
                             branchDigits[n++] = d;
                         }
-                    if (!placed && agree(n, 1u << h))
+                    if (!placed && agree(n, -1, h))
                         return true;
                 }
         }

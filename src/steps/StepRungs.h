@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The rungs of the step ladder and the tables they share. Each rung looks for its technique on a
-// grid and fills step when it finds an instance that makes progress; the ladder (StepLadder.cpp)
-// tries them in order. Not part of the aids' public face: the game and the tests use
-// StepLadder.h, tests of single rungs may use this.
+// The tables the rungs of the step ladder share: the cells of every house, the houses of a cell,
+// its peers. The rungs themselves are declared with the technique table (TechniqueTable.h).
+// Internal to the steps: the game uses StepLadder.h.
 
 #include <array>
 #include <cstdint>
 
 #include "steps/Step.h"
+#include "steps/StepScratch.h"
 
 // The nine cells of every house (Step.h numbers the houses), in house order: a row left to
 // right, a column top to bottom, a group row by row.
@@ -48,36 +48,3 @@ constexpr bool Sees(int a, int b)
     return a != b && (a / 9 == b / 9 || a % 9 == b % 9 ||
                       ((a % 9) / 3 == (b % 9) / 3 && (a / 9) / 3 == (b / 9) / 3));
 }
-
-// The rungs, simplest first. Each returns true and fills step (from a default TStep) when it
-// finds progress.
-bool FindNakedSingle(const TStepGrid& grid, TStep& step);
-bool FindHiddenSingle(const TStepGrid& grid, TStep& step);
-bool FindPointing(const TStepGrid& grid, TStep& step);  // StepLocked.cpp
-bool FindClaiming(const TStepGrid& grid, TStep& step);
-bool FindNakedPair(const TStepGrid& grid, TStep& step);  // StepSubsets.cpp
-bool FindHiddenPair(const TStepGrid& grid, TStep& step);
-bool FindNakedTriple(const TStepGrid& grid, TStep& step);
-bool FindHiddenTriple(const TStepGrid& grid, TStep& step);
-bool FindNakedQuad(const TStepGrid& grid, TStep& step);
-bool FindHiddenQuad(const TStepGrid& grid, TStep& step);
-bool FindXWing(const TStepGrid& grid, TStep& step);  // StepFish.cpp
-bool FindSwordfish(const TStepGrid& grid, TStep& step);
-bool FindJellyfish(const TStepGrid& grid, TStep& step);
-bool FindSkyscraper(const TStepGrid& grid, TStep& step);  // StepSingleDigit.cpp
-bool FindTwoStringKite(const TStepGrid& grid, TStep& step);
-bool FindTurbotFish(const TStepGrid& grid, TStep& step);
-bool FindSimpleColouring(const TStepGrid& grid, TStep& step);
-bool FindXYWing(const TStepGrid& grid, TStep& step);  // StepWings.cpp
-bool FindXYZWing(const TStepGrid& grid, TStep& step);
-bool FindWWing(const TStepGrid& grid, TStep& step);
-// The upper rungs: chains (StepChains.cpp), almost locked sets (StepAls.cpp), forcing chains
-// (StepForcing.cpp) and forcing nets (StepNets.cpp).
-bool FindXChain(const TStepGrid& grid, TStep& step);
-bool FindXyChain(const TStepGrid& grid, TStep& step);
-bool FindAic(const TStepGrid& grid, TStep& step);
-bool FindAlsXz(const TStepGrid& grid, TStep& step);
-bool FindCellForcingChain(const TStepGrid& grid, TStep& step);
-bool FindHouseForcingChain(const TStepGrid& grid, TStep& step);
-bool FindContradictionChain(const TStepGrid& grid, TStep& step);
-bool FindForcingNet(const TStepGrid& grid, TStep& step);

@@ -151,6 +151,12 @@ bool FindChain(const TStepGrid& grid, TStep& step, TChainKind kind, TTechnique t
                         MarkCells(step, b | c, d, true);
                         step.houses = (1u << l1.house) | (1u << l2.house);
                         step.focusCell = static_cast<std::int8_t>(a.First());
+                        // The chain a = b - c = e: off, on, off, on.
+                        step.chain.nodes[0] = StepNodeOf(a, d, false, nrAssumed, -1);
+                        step.chain.nodes[1] = StepNodeOf(b, d, true, nrHouse, l1.house);
+                        step.chain.nodes[2] = StepNodeOf(c, d, false, nrHouse, HouseOfAll(b | c));
+                        step.chain.nodes[3] = StepNodeOf(e, d, true, nrHouse, l2.house);
+                        step.chain.length = 4;
                         return true;
                     }
             }
@@ -160,11 +166,11 @@ bool FindChain(const TStepGrid& grid, TStep& step, TChainKind kind, TTechnique t
 
 }  // namespace
 
-bool FindSkyscraper(const TStepGrid& grid, TStep& step) { return FindChain(grid, step, ckSkyscraper, tqSkyscraper); }
-bool FindTwoStringKite(const TStepGrid& grid, TStep& step) { return FindChain(grid, step, ckKite, tqTwoStringKite); }
-bool FindTurbotFish(const TStepGrid& grid, TStep& step) { return FindChain(grid, step, ckAny, tqTurbotFish); }
+bool FindSkyscraper(const TStepGrid& grid, TStepScratch&, TStep& step) { return FindChain(grid, step, ckSkyscraper, tqSkyscraper); }
+bool FindTwoStringKite(const TStepGrid& grid, TStepScratch&, TStep& step) { return FindChain(grid, step, ckKite, tqTwoStringKite); }
+bool FindTurbotFish(const TStepGrid& grid, TStepScratch&, TStep& step) { return FindChain(grid, step, ckAny, tqTurbotFish); }
 
-bool FindSimpleColouring(const TStepGrid& grid, TStep& step)
+bool FindSimpleColouring(const TStepGrid& grid, TStepScratch&, TStep& step)
 {
     TLinks links;
     for (int d = 1; d <= 9; ++d) {
@@ -200,10 +206,16 @@ bool FindSimpleColouring(const TStepGrid& grid, TStep& step)
             if (tail < 3)
                 continue;
             bool any = false;
+            int wrap[2] = {-1, -1};  // two cells of one colour that see each other
             for (int s = 0; s < 2 && !any; ++s) {
-                bool wrap = false;
-                sides[s].ForEach([&](int c) { wrap = wrap || !(CellSets.peers[c] & sides[s]).Empty(); });
-                if (wrap)
+                sides[s].ForEach([&](int c) {
+                    const TCellSet seen = CellSets.peers[c] & sides[s];
+                    if (wrap[0] < 0 && !seen.Empty()) {
+                        wrap[0] = c;
+                        wrap[1] = seen.First();
+                    }
+                });
+                if (wrap[0] >= 0)
                     any = RemoveFromCells(grid, step, sides[s], d);
             }
             if (!any)
@@ -215,6 +227,8 @@ bool FindSimpleColouring(const TStepGrid& grid, TStep& step)
                 continue;
             step.technique = tqSimpleColouring;
             step.digit = static_cast<std::uint8_t>(d);
+            if (wrap[0] >= 0)
+                step.roles.sameColour = {static_cast<std::int8_t>(wrap[0]), static_cast<std::int8_t>(wrap[1])};
             MarkCells(step, sides[0], d);
             MarkCells(step, sides[1], d, true);
             step.focusCell = static_cast<std::int8_t>(start);

@@ -20,7 +20,7 @@ void Place(TStep& step, TTechnique technique, int cell, int digit)
 
 }  // namespace
 
-bool FindNakedSingle(const TStepGrid& grid, TStep& step)
+bool FindNakedSingle(const TStepGrid& grid, TStepScratch&, TStep& step)
 {
     for (int c = 0; c < 81; ++c) {
         const TDigitSet set = grid.candidates[c];
@@ -33,7 +33,7 @@ bool FindNakedSingle(const TStepGrid& grid, TStep& step)
 }
 
 // Groups first (the easiest to see), then rows, then columns.
-bool FindHiddenSingle(const TStepGrid& grid, TStep& step)
+bool FindHiddenSingle(const TStepGrid& grid, TStepScratch&, TStep& step)
 {
     constexpr int order[27] = {18, 19, 20, 21, 22, 23, 24, 25, 26, 0,  1,  2,  3, 4,
                                5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17};

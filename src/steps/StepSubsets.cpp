@@ -108,9 +108,9 @@ bool FindHidden(const TStepGrid& grid, TStep& step, int n)
 
 }  // namespace
 
-bool FindNakedPair(const TStepGrid& grid, TStep& step) { return FindNaked(grid, step, 2); }
-bool FindHiddenPair(const TStepGrid& grid, TStep& step) { return FindHidden(grid, step, 2); }
-bool FindNakedTriple(const TStepGrid& grid, TStep& step) { return FindNaked(grid, step, 3); }
-bool FindHiddenTriple(const TStepGrid& grid, TStep& step) { return FindHidden(grid, step, 3); }
-bool FindNakedQuad(const TStepGrid& grid, TStep& step) { return FindNaked(grid, step, 4); }
-bool FindHiddenQuad(const TStepGrid& grid, TStep& step) { return FindHidden(grid, step, 4); }
+bool FindNakedPair(const TStepGrid& grid, TStepScratch&, TStep& step) { return FindNaked(grid, step, 2); }
+bool FindHiddenPair(const TStepGrid& grid, TStepScratch&, TStep& step) { return FindHidden(grid, step, 2); }
+bool FindNakedTriple(const TStepGrid& grid, TStepScratch&, TStep& step) { return FindNaked(grid, step, 3); }
+bool FindHiddenTriple(const TStepGrid& grid, TStepScratch&, TStep& step) { return FindHidden(grid, step, 3); }
+bool FindNakedQuad(const TStepGrid& grid, TStepScratch&, TStep& step) { return FindNaked(grid, step, 4); }
+bool FindHiddenQuad(const TStepGrid& grid, TStepScratch&, TStep& step) { return FindHidden(grid, step, 4); }

@@ -2,20 +2,20 @@
 #include "steps/StepText.h"
 
 #include <bit>
-#include <utility>
 
 #include "steps/StepChainText.h"
 #include "steps/StepRungs.h"
 
 namespace {
 
-// The first house of the step's pattern, or -1.
-int FirstHouse(const TStep& step)
+// The first house of a set of houses, or -1.
+int FirstHouse(std::uint32_t houses)
 {
-    return step.houses == 0 ? -1 : std::countr_zero(step.houses);
+    return houses == 0 ? -1 : std::countr_zero(houses);
 }
 
-// "7 vervalt in 4 velden" for removals of one digit; "5 keuzes vervallen in 3 velden" for more.
+}  // namespace
+
 std::string RemovalText(const TStep& step)
 {
     int cells = 0, candidates = 0;
@@ -32,6 +32,8 @@ std::string RemovalText(const TStep& step)
         return std::to_string(std::countr_zero(digits)) + " vervalt in " + where;
     return std::to_string(candidates) + " keuzes vervallen in " + where;
 }
+
+namespace {
 
 // "2", "2 en 7", "1, 4 en 9".
 std::string ListText(const std::string* items, int count)
@@ -96,15 +98,13 @@ TDigitSet UnionOf(const std::array<TDigitSet, 81>& marks)
 }
 
 // A node of a chain: one cell, or several of one row or column ("rij 3 (kolom 4 en 5)").
-std::string NodeText(const std::array<bool, 81>& node)
+std::string NodeText(const TStepNode& node)
 {
-    int cells[9], count = 0;
-    for (int c = 0; c < 81 && count < 9; ++c)
-        if (node[c])
-            cells[count++] = c;
+    const auto& cells = node.cells;
+    const int count = node.count;
     if (count == 1)
         return CellName(cells[0]);
-    std::string items[9];
+    std::string items[3];
     const bool oneRow = CellRow(cells[0]) == CellRow(cells[count - 1]);
     for (int i = 0; i < count; ++i)
         items[i] = std::to_string(oneRow ? CellCol(cells[i]) : CellRow(cells[i]));
@@ -127,16 +127,6 @@ std::string HousesText(std::uint32_t houses)
             text += (text.empty() ? "" : ", ") + std::string(kinds[kind]) + ListText(items, count);
     }
     return text;
-}
-
-// The houses of one kind, in order.
-int HousesOfKind(std::uint32_t houses, int kind, int* out)
-{
-    int count = 0;
-    for (int i = 0; i < 9; ++i)
-        if (houses & (1u << (kind * 9 + i)))
-            out[count++] = kind * 9 + i;
-    return count;
 }
 
 // "Zo vervalt de 7 in rij 5 kolom 7 en rij 5 kolom 8." or, for several digits,
@@ -167,13 +157,9 @@ const char* const NumberWords[5] = {"", "een", "twee", "drie", "vier"};
 
 std::string LockedText(const TStep& step)
 {
-    int group = -1, line = -1;
-    for (int h = 0; h < 27; ++h)
-        if (step.houses & (1u << h))
-            (h >= GroupHouse(1) ? group : line) = h;
-    const bool pointing = step.technique == tqPointing;
     const std::string d = std::to_string(step.digit);
-    const std::string inside = HouseName(pointing ? group : line), other = HouseName(pointing ? line : group);
+    const std::string inside = HouseName(FirstHouse(step.roles.base));
+    const std::string other = HouseName(FirstHouse(step.roles.cover));
     return "In " + inside + " kan de " + d + " alleen nog in " + other + " staan (" + CellsOf(step.pattern) +
            "). De " + d + " van " + inside + " staat dus in " + other + ", en " + other +
            " heeft maar één " + d + ": buiten " + inside + " kan de " + d + " nergens meer in " + other +
@@ -204,13 +190,8 @@ std::string SubsetText(const TStep& step, bool naked)
 
 std::string FishText(const TStep& step)
 {
-    // The cover lines hold the removals; the base lines are the others.
-    int first = 0;
-    while (first < 80 && step.removals[first] == 0)
-        ++first;
-    const bool baseRows = !(step.houses & (1u << RowHouse(CellRow(first))));
-    const std::uint32_t rows = step.houses & 0x1FFu, cols = step.houses & (0x1FFu << 9);
-    const std::string base = HousesText(baseRows ? rows : cols), cover = HousesText(baseRows ? cols : rows);
+    const bool baseRows = (step.roles.base & 0x1FFu) != 0;
+    const std::string base = HousesText(step.roles.base), cover = HousesText(step.roles.cover);
     const std::string d = std::to_string(step.digit);
     const char* const lines = baseRows ? "rijen" : "kolommen";
     return "In " + base + " kan de " + d + " alleen nog in " + cover + " staan. Elk van deze " + lines +
@@ -221,29 +202,12 @@ std::string FishText(const TStep& step)
 
 std::string ChainText(const TStep& step)
 {
-    // Strong links in two houses: a = b in the first, c = d in the second, b and c see each other.
-    int houses[2], count = 0;
-    for (int h = 0; h < 27 && count < 2; ++h)
-        if (step.houses & (1u << h))
-            houses[count++] = h;
-    if (count < 2)
-        return StepShortText(step) + ".";
-    std::array<bool, 81> a{}, b{}, c{}, e{};
-    for (int cell = 0; cell < 81; ++cell)
-        for (int k = 0; k < 2; ++k) {
-            const bool in = Houses.housesOf[cell][0] == houses[k] || Houses.housesOf[cell][1] == houses[k] ||
-                            Houses.housesOf[cell][2] == houses[k];
-            if (!in)
-                continue;
-            if (step.pattern[cell])
-                (k == 0 ? a : e)[cell] = true;
-            if (step.patternAlt[cell])
-                (k == 0 ? b : c)[cell] = true;
-        }
+    // The chain a = b - c = e: strong links in two houses, b and c see each other.
+    const auto& n = step.chain.nodes;
     const std::string d = std::to_string(step.digit);
-    const std::string na = NodeText(a), nb = NodeText(b), nc = NodeText(c), ne = NodeText(e);
-    return "In " + HouseName(houses[0]) + " kan de " + d + " alleen in " + na + " of " + nb + " staan, en in " +
-           HouseName(houses[1]) + " alleen in " + nc + " of " + ne + ". " + Capital(nb) + " en " + nc +
+    const std::string na = NodeText(n[0]), nb = NodeText(n[1]), nc = NodeText(n[2]), ne = NodeText(n[3]);
+    return "In " + HouseName(n[1].house) + " kan de " + d + " alleen in " + na + " of " + nb + " staan, en in " +
+           HouseName(n[3].house) + " alleen in " + nc + " of " + ne + ". " + Capital(nb) + " en " + nc +
            " zien elkaar en hebben dus niet allebei een " + d + ". Staat de " + d + " niet in " + nb +
            ", dan staat hij in " + na + "; staat hij wel in " + nb + ", dan niet in " + nc + " en dus in " + ne +
            ". Zo staat de " + d + " in " + na + " of in " + ne + ", en een veld dat beide ziet kan geen " + d +
@@ -259,28 +223,19 @@ std::string ColouringText(const TStep& step)
                        " velden in twee kleuren, om en om: " + CellsOf(step.pattern) + " tegen " +
                        CellsOf(step.patternAlt) + ". De ene kleur heeft in al haar velden een " + d +
                        ", de andere in geen enkel. ";
-    for (int side = 0; side < 2; ++side) {
-        const auto& marks = side == 0 ? step.pattern : step.patternAlt;
-        for (int x = 0; x < 81; ++x)
-            for (int y = x + 1; y < 81; ++y)
-                if (marks[x] && marks[y] && Sees(x, y) && step.removals[x])
-                    return text + CellName(x) + " en " + CellName(y) +
-                           " hebben dezelfde kleur en zien elkaar; ze kunnen niet allebei een " + d +
-                           " hebben, dus die kleur heeft nergens een " + d + ". " + RemovalSentence(step);
-    }
+    const auto& wrap = step.roles.sameColour;
+    if (wrap[0] >= 0)
+        return text + CellName(wrap[0]) + " en " + CellName(wrap[1]) +
+               " hebben dezelfde kleur en zien elkaar; ze kunnen niet allebei een " + d +
+               " hebben, dus die kleur heeft nergens een " + d + ". " + RemovalSentence(step);
     return text + "Een veld buiten de keten dat een veld van elke kleur ziet, ziet dus zeker een " + d +
            " en kan zelf geen " + d + " hebben. " + RemovalSentence(step);
 }
 
 std::string WingText(const TStep& step)
 {
-    const int pivot = step.focusCell;
-    int pincers[2], count = 0;
-    for (int c = 0; c < 81 && count < 2; ++c)
-        if (step.pattern[c] && c != pivot)
-            pincers[count++] = c;
-    if (pivot < 0 || count < 2)
-        return StepShortText(step) + ".";
+    const int pivot = step.roles.pivot;
+    const auto& pincers = step.roles.pincers;
     const std::string z = std::to_string(step.digit);
     const TDigitSet zBit = DigitBit(step.digit);
     std::string text = "De spil " + CellName(pivot) + " heeft alleen de keuzes " + DigitsText(step.pattern[pivot]) +
@@ -300,19 +255,10 @@ std::string WingText(const TStep& step)
 
 std::string WWingText(const TStep& step)
 {
-    int ends[2], links[2], e = 0, l = 0;
-    for (int c = 0; c < 81; ++c) {
-        if (step.pattern[c] && e < 2)
-            ends[e++] = c;
-        if (step.patternAlt[c] && l < 2)
-            links[l++] = c;
-    }
-    const int house = FirstHouse(step);
-    if (e < 2 || l < 2 || house < 0)
-        return StepShortText(step) + ".";
-    if (!Sees(links[0], ends[0]))
-        std::swap(links[0], links[1]);
-    const std::string x = DigitsText(UnionOf(step.patternAlt)), y = std::to_string(step.digit);
+    const auto& ends = step.roles.pincers;
+    const auto& links = step.roles.linkCells;
+    const int house = step.roles.linkHouse;
+    const std::string x = std::to_string(step.roles.linkDigit), y = std::to_string(step.digit);
     return Capital(CellName(ends[0])) + " en " + CellName(ends[1]) + " hebben allebei alleen de keuzes " +
            DigitsText(step.pattern[ends[0]]) + ". In " + HouseName(house) + " kan de " + x + " alleen in " +
            CellName(links[0]) + " of " + CellName(links[1]) + " staan; het eerste veld ziet " + CellName(ends[0]) +
@@ -337,48 +283,22 @@ std::string HouseName(int house)
 
 std::string TechniqueName(TTechnique technique)
 {
-    switch (technique) {
-    case tqNakedSingle: return "enkel cijfer";
-    case tqHiddenSingle: return "enige keuze";
-    case tqPointing: return "wijzende keuzes";
-    case tqClaiming: return "ingesloten keuzes";
-    case tqNakedPair: return "naakt paar";
-    case tqHiddenPair: return "verborgen paar";
-    case tqNakedTriple: return "naakt drietal";
-    case tqHiddenTriple: return "verborgen drietal";
-    case tqNakedQuad: return "naakt viertal";
-    case tqHiddenQuad: return "verborgen viertal";
-    case tqXWing: return "X-vleugel";
-    case tqSwordfish: return "zwaardvis";
-    case tqJellyfish: return "kwal";
-    case tqSkyscraper: return "wolkenkrabber";
-    case tqTwoStringKite: return "vlieger";
-    case tqTurbotFish: return "tarbot";
-    case tqSimpleColouring: return "kleuren";
-    case tqXYWing: return "XY-vleugel";
-    case tqXYZWing: return "XYZ-vleugel";
-    case tqWWing: return "W-vleugel";
-    case tqXChain: return "X-keten";
-    case tqXYChain: return "XY-keten";
-    case tqAic: return "wisselketen";
-    case tqAlsXz: return "bijna-verzamelingen";
-    case tqCellForcingChain: return "veldketens";
-    case tqHouseForcingChain: return "huisketens";
-    case tqContradictionChain: return "tegenspraakketen";
-    case tqForcingNet: return "dwingend net";
-    case tqCount: break;
-    }
-    return "";
+    return TechniqueRow(technique).name;
 }
 
 std::string StepShortText(const TStep& step)
 {
-    if (IsChainTechnique(step.technique))
+    switch (step.technique) {
+    case tqXChain: case tqXYChain: case tqAic: case tqAlsXz:
+    case tqCellForcingChain: case tqHouseForcingChain: case tqContradictionChain: case tqForcingNet:
         return ChainShortText(step);
+    default:
+        break;
+    }
     const std::string name = TechniqueName(step.technique);
     if (step.placeCell >= 0) {
         const std::string head = name + " (" + std::to_string(step.digit) + ")";
-        const int house = FirstHouse(step);
+        const int house = FirstHouse(step.houses);
         if (house >= 0)
             return head + " in " + HouseName(house) + ": " + CellName(step.placeCell);
         return head + ": " + CellName(step.placeCell);
@@ -389,16 +309,11 @@ std::string StepShortText(const TStep& step)
     std::string where;
     switch (step.technique) {
     case tqPointing:
-    case tqClaiming: {
+    case tqClaiming:
         // The house the digit is confined in first, then the house it leaves.
-        int group[1], line[2];
-        HousesOfKind(step.houses, 2, group);
-        const int lines = HousesOfKind(step.houses, 0, line) + HousesOfKind(step.houses, 1, line);
-        if (lines == 1)
-            where = step.technique == tqPointing ? HouseName(group[0]) + ", " + HouseName(line[0])
-                                                 : HouseName(line[0]) + ", " + HouseName(group[0]);
+        if (step.roles.base != 0 && step.roles.cover != 0)
+            where = HouseName(FirstHouse(step.roles.base)) + ", " + HouseName(FirstHouse(step.roles.cover));
         break;
-    }
     case tqNakedPair: case tqNakedTriple: case tqNakedQuad:
     case tqHiddenPair: case tqHiddenTriple: case tqHiddenQuad:
         head += " (" + DigitsComma(UnionOf(step.pattern)) + ")";
@@ -406,11 +321,12 @@ std::string StepShortText(const TStep& step)
         break;
     case tqXYWing:
     case tqXYZWing:
-        if (step.focusCell >= 0)
-            where = "spil " + CellName(step.focusCell);
+        if (step.roles.pivot >= 0)
+            where = "spil " + CellName(step.roles.pivot);
         break;
     case tqWWing:
-        where = CellsOf(step.pattern);
+        if (step.roles.pincers[0] >= 0)
+            where = CellName(step.roles.pincers[0]) + " en " + CellName(step.roles.pincers[1]);
         break;
     case tqSimpleColouring:
         where = std::to_string(CountCells(step.pattern) + CountCells(step.patternAlt)) + " velden in twee kleuren";
@@ -424,10 +340,10 @@ std::string StepShortText(const TStep& step)
     return head + ": " + where + "; " + RemovalText(step);
 }
 
+// Every technique has its own explanation: a missing case is a compiler warning, and the
+// StepText tests walk every technique.
 std::string StepLongText(const TStep& step)
 {
-    if (IsChainTechnique(step.technique))
-        return ChainLongText(step);
     const std::string digit = std::to_string(step.digit);
     switch (step.technique) {
     case tqNakedSingle:
@@ -435,7 +351,7 @@ std::string StepLongText(const TStep& step)
                " staan: alle andere cijfers staan al in de rij, de kolom of de groep van dit veld, "
                "of zijn weggestreept.";
     case tqHiddenSingle:
-        return "In " + HouseName(FirstHouse(step)) + " kan de " + digit + " alleen nog in " +
+        return "In " + HouseName(FirstHouse(step.houses)) + " kan de " + digit + " alleen nog in " +
                CellName(step.placeCell) + " staan: op elke andere plaats van dit huis is de " +
                digit + " uitgesloten.";
     case tqPointing:
@@ -455,7 +371,14 @@ std::string StepLongText(const TStep& step)
         return WingText(step);
     case tqWWing:
         return WWingText(step);
-    default:
-        return StepShortText(step) + ".";
+    case tqXChain: case tqXYChain: case tqAic:
+        return ChainLongText(step);
+    case tqAlsXz:
+        return AlsLongText(step);
+    case tqCellForcingChain: case tqHouseForcingChain: case tqContradictionChain: case tqForcingNet:
+        return ForcingLongText(step);
+    case tqCount:
+        break;
     }
+    return {};  // not a technique
 }

@@ -98,6 +98,30 @@ inline bool RemoveFromCells(const TStepGrid& grid, TStep& step, TCellSet cells, 
     return any;
 }
 
+// A house that holds every cell of cells (the first in house order), or -1.
+constexpr int HouseOfAll(TCellSet cells)
+{
+    for (int h = 0; h < 27; ++h)
+        if ((CellSets.houses[h] & cells) == cells)
+            return h;
+    return -1;
+}
+
+// The chain node of digit d in cells (1..3 of them), on or off, reached by rule in house.
+inline TStepNode StepNodeOf(TCellSet cells, int d, bool on, TNodeRule rule, int house)
+{
+    TStepNode node;
+    node.digit = static_cast<std::uint8_t>(d);
+    node.on = on;
+    node.rule = rule;
+    node.house = static_cast<std::int8_t>(house);
+    cells.ForEach([&](int c) {
+        if (node.count < 3)
+            node.cells[node.count++] = static_cast<std::int8_t>(c);
+    });
+    return node;
+}
+
 // Marks digit d of every cell of cells in the pattern (or in its second colour).
 inline void MarkCells(TStep& step, TCellSet cells, int d, bool alt = false)
 {

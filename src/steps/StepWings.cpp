@@ -34,6 +34,8 @@ bool WingStep(const TStepGrid& grid, TStep& step, TTechnique technique, int pivo
     for (const int c : {pivot, p1, p2})
         step.pattern[c] = grid.candidates[c];
     step.focusCell = static_cast<std::int8_t>(pivot);
+    step.roles.pivot = static_cast<std::int8_t>(pivot);
+    step.roles.pincers = {static_cast<std::int8_t>(p1), static_cast<std::int8_t>(p2)};
     return true;
 }
 
@@ -69,10 +71,10 @@ bool FindWing(const TStepGrid& grid, TStep& step, TTechnique technique)
 
 }  // namespace
 
-bool FindXYWing(const TStepGrid& grid, TStep& step) { return FindWing(grid, step, tqXYWing); }
-bool FindXYZWing(const TStepGrid& grid, TStep& step) { return FindWing(grid, step, tqXYZWing); }
+bool FindXYWing(const TStepGrid& grid, TStepScratch&, TStep& step) { return FindWing(grid, step, tqXYWing); }
+bool FindXYZWing(const TStepGrid& grid, TStepScratch&, TStep& step) { return FindWing(grid, step, tqXYZWing); }
 
-bool FindWWing(const TStepGrid& grid, TStep& step)
+bool FindWWing(const TStepGrid& grid, TStepScratch&, TStep& step)
 {
     TCellSet withDigit[10];
     for (int d = 1; d <= 9; ++d)
@@ -101,8 +103,14 @@ bool FindWWing(const TStepGrid& grid, TStep& step)
                     TCellSet first;
                     first.Add(p);
                     const int q = (places - first).First();
-                    if (!((Sees(p, u) && Sees(q, v)) || (Sees(p, v) && Sees(q, u))))
-                        continue;
+                    // The link's cell that sees u, then the one that sees v.
+                    int seesU = p, seesV = q;
+                    if (!(Sees(p, u) && Sees(q, v))) {
+                        if (!(Sees(p, v) && Sees(q, u)))
+                            continue;
+                        seesU = q;
+                        seesV = p;
+                    }
                     RemoveFromCells(grid, step, targets, y);
                     step.technique = tqWWing;
                     step.digit = static_cast<std::uint8_t>(y);
@@ -111,6 +119,10 @@ bool FindWWing(const TStepGrid& grid, TStep& step)
                     MarkCells(step, places, x, true);
                     step.houses = 1u << h;
                     step.focusCell = static_cast<std::int8_t>(u);
+                    step.roles.pincers = {static_cast<std::int8_t>(u), static_cast<std::int8_t>(v)};
+                    step.roles.linkHouse = static_cast<std::int8_t>(h);
+                    step.roles.linkCells = {static_cast<std::int8_t>(seesU), static_cast<std::int8_t>(seesV)};
+                    step.roles.linkDigit = static_cast<std::uint8_t>(x);
                     return true;
                 }
             }

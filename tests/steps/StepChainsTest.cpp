@@ -14,10 +14,9 @@
 #include "steps/StepLadder.h"
 #include "steps/StepRungs.h"
 #include "steps/StepText.h"
+#include "StepTestSupport.h"
 
 namespace {
-
-using TRung = bool (*)(const TStepGrid&, TStep&);
 
 // The grid of the digits, less the candidates named as "r2k7:8 r2k9:29" (row, column: digits).
 TStepGrid GridOf(std::string_view digits, std::string_view removed)
@@ -63,7 +62,7 @@ bool Sound(const TStep& step, const TSolverDigits& solution)
 }
 
 struct TFixture {
-    TRung rung;
+    TFinder rung;
     TTechnique technique;
     const char* digits;
     const char* removed;
@@ -115,8 +114,9 @@ TEST(StepChains, EachRungFindsItsFixtureExactlyAndExplainsEveryLink)
         ASSERT_EQ(solved.result, srUnique);
         for (int c = 0; c < 81; ++c)  // the fixture's own removals keep the solution
             ASSERT_TRUE(grid.digits[c] != 0 || (grid.candidates[c] & DigitBit(solved.solution[c])));
+        TStepScratch scratch;
         TStep step;
-        ASSERT_TRUE(f.rung(grid, step));
+        ASSERT_TRUE(f.rung(grid, scratch, step));
         EXPECT_EQ(step.technique, f.technique);
         EXPECT_EQ(ConclusionOf(step), f.conclusion);
         EXPECT_TRUE(Sound(step, solved.solution));
@@ -130,12 +130,13 @@ TEST(StepChains, EachRungFindsItsFixtureExactlyAndExplainsEveryLink)
             const std::string cell = std::string(1, 'r').append(std::to_string(CellRow(n.cells[0])));
             EXPECT_NE(text.find(cell), std::string::npos);
         }
-        for (int b = 0; b < step.branchCount; ++b) {
-            ASSERT_GT(step.branches[b].length, 0);
-            EXPECT_TRUE(step.branches[b].nodes[0].on);
-            EXPECT_EQ(step.branches[b].nodes[0].rule, nrAssumed);
+        const int branches = step.forcing ? step.forcing->branchCount : 0;
+        for (int b = 0; b < branches; ++b) {
+            ASSERT_GT(step.forcing->branches[b].length, 0);
+            EXPECT_TRUE(step.forcing->branches[b].nodes[0].on);
+            EXPECT_EQ(step.forcing->branches[b].nodes[0].rule, nrAssumed);
         }
-        EXPECT_TRUE(step.chain.length > 0 || step.branchCount > 0 || f.technique == tqAlsXz);
+        EXPECT_TRUE(step.chain.length > 0 || branches > 0 || f.technique == tqAlsXz);
         EXPECT_LE(StepShortText(step).size(), 80u) << StepShortText(step);
     }
 }
@@ -143,15 +144,16 @@ TEST(StepChains, EachRungFindsItsFixtureExactlyAndExplainsEveryLink)
 TEST(StepText, ChainsAndNetsInDutchWithTheNotationFirst)
 {
     const TStepGrid grid = GridOf(Fixtures[0].digits, Fixtures[0].removed);
+    TStepScratch scratch;
     TStep step;
-    ASSERT_TRUE(FindXChain(grid, step));
+    ASSERT_TRUE(FindXChain(grid, scratch, step));
     EXPECT_EQ(StepShortText(step), "X-keten (5): 5 schakels; 5 vervalt in 1 veld");
     const std::string chain = StepLongText(step);
     EXPECT_EQ(chain.rfind("Schrijfwijze: r2k3=4 betekent dat in rij 2 kolom 3 de 4 staat", 0), 0u);
     EXPECT_NE(chain.find("vervalt de 5 in rij 8 kolom 3."), std::string::npos) << chain;
 
     const TFixture& net = Fixtures[7];
-    ASSERT_TRUE(FindForcingNet(GridOf(net.digits, net.removed), step));
+    ASSERT_TRUE(FindForcingNet(GridOf(net.digits, net.removed), scratch, step));
     EXPECT_EQ(StepShortText(step), "dwingend net: tegenspraak na 15 stappen; 4 vervalt in 1 veld");
     const std::string explained = StepLongText(step);
     EXPECT_NE(explained.find("Stel r8k5=4, dan "), std::string::npos) << explained;
@@ -176,8 +178,8 @@ TEST(StepChains, EveryUpperRungIsSoundOnTop95)
 {
     const std::vector<TSolverDigits> puzzles = Top95();
     ASSERT_EQ(puzzles.size(), 95u) << ZIFFERON_TEST_DATA "/top95.txt";
-    constexpr TRung upper[] = {FindXChain, FindXyChain, FindAic, FindAlsXz, FindCellForcingChain,
-                               FindHouseForcingChain, FindContradictionChain, FindForcingNet};
+    constexpr TFinder upper[] = {FindXChain, FindXyChain, FindAic, FindAlsXz, FindCellForcingChain,
+                                 FindHouseForcingChain, FindContradictionChain, FindForcingNet};
 #ifdef ZIFFERON_SANITIZE_BUILD
     constexpr std::size_t checked = 8, everyRung = 2;
 #else
@@ -188,15 +190,17 @@ TEST(StepChains, EveryUpperRungIsSoundOnTop95)
         const TSolveOutcome outcome = SolvePuzzle(puzzles[p]);
         ASSERT_EQ(outcome.result, srUnique);
         TStepGrid grid = GridFromDigits(puzzles[p]);
+        TStepLadder ladder;
+        TStepScratch scratch;
         TStep step;
-        while (FindStep(grid, step)) {
+        while (ladder.FindStep(grid, step)) {
             ASSERT_TRUE(Sound(step, outcome.solution)) << "puzzle " << p << ": " << StepShortText(step);
             if (step.technique >= tqXChain) {
                 ++upperSteps;
                 EXPECT_LE(StepShortText(step).size(), 80u) << StepShortText(step);
                 for (std::size_t r = 0; r < std::size(upper) && p < everyRung; ++r) {
                     TStep alone;
-                    if (upper[r](grid, alone)) {
+                    if (upper[r](grid, scratch, alone)) {
                         ASSERT_TRUE(Sound(alone, outcome.solution))
                             << "puzzle " << p << ": " << StepShortText(alone);
                     }
@@ -215,8 +219,8 @@ TEST(StepChains, EveryUpperRungIsSoundOnTop95)
 // empty cell, or removals of candidates still there) and must name cells on the board.
 TEST(StepChains, OnBrokenGridsEveryRungStillMakesProgressOrNothing)
 {
-    constexpr TRung upper[] = {FindXChain, FindXyChain, FindAic, FindAlsXz, FindCellForcingChain,
-                               FindHouseForcingChain, FindContradictionChain, FindForcingNet};
+    constexpr TFinder upper[] = {FindXChain, FindXyChain, FindAic, FindAlsXz, FindCellForcingChain,
+                                 FindHouseForcingChain, FindContradictionChain, FindForcingNet};
     std::mt19937 random(20);
     for (int round = 0; round < 12; ++round) {
         TStepGrid grid = GridOf(Fixtures[round % std::size(Fixtures)].digits, "");
@@ -224,9 +228,10 @@ TEST(StepChains, OnBrokenGridsEveryRungStillMakesProgressOrNothing)
             const int cell = static_cast<int>(random() % 81);
             grid.candidates[cell] &= static_cast<TDigitSet>(~DigitBit(static_cast<int>(random() % 9) + 1));
         }
-        for (const TRung rung : upper) {
+        TStepScratch scratch;  // one for all the rungs, as the ladder has
+        for (const TFinder rung : upper) {
             TStep step;
-            if (!rung(grid, step))
+            if (!rung(grid, scratch, step))
                 continue;
             ASSERT_GE(step.focusCell, 0);
             ASSERT_LT(step.focusCell, 81);
@@ -246,3 +251,15 @@ TEST(StepChains, OnBrokenGridsEveryRungStillMakesProgressOrNothing)
 }
 
 }  // namespace
+
+std::vector<TFixtureStep> UpperFixtureSteps()
+{
+    std::vector<TFixtureStep> steps;
+    for (const TFixture& f : Fixtures) {
+        TFixtureStep found{GridOf(f.digits, f.removed), {}};
+        TStepScratch scratch;
+        EXPECT_TRUE(f.rung(found.grid, scratch, found.step));
+        steps.push_back(found);
+    }
+    return steps;
+}

@@ -16,6 +16,7 @@
 #include "steps/Rating.h"
 #include "steps/StepLadder.h"
 #include "steps/StepText.h"
+#include "StepTestSupport.h"
 
 namespace {
 
@@ -63,8 +64,9 @@ void RunAndCheck(std::string_view line, TTally& tally)
     ASSERT_EQ(outcome.result, srUnique) << line;
     const TSolverDigits& solution = outcome.solution;
     TStepGrid grid = GridFromDigits(givens);
+    TStepLadder ladder;
     TStep step;
-    while (FindStep(grid, step)) {
+    while (ladder.FindStep(grid, step)) {
         const std::string text = StepShortText(step);
         ASSERT_GE(step.focusCell, 0) << text;
         ASSERT_LT(step.focusCell, 81) << text;
@@ -72,6 +74,7 @@ void RunAndCheck(std::string_view line, TTally& tally)
             EXPECT_LE(text.size(), 80u) << text;
         }
         EXPECT_FALSE(StepLongText(step).empty());
+        ExpectRolesFit(grid, step);
         if (step.placeCell >= 0) {
             ASSERT_EQ(grid.digits[step.placeCell], 0) << text << "\n" << line;
             ASSERT_EQ(step.digit, solution[step.placeCell]) << text << "\n" << line;
@@ -307,8 +310,35 @@ TEST(StepText, LongTextsExplainThePatternWhyItHoldsAndWhatFollows)
         wrap.removals[c] = DigitBit(4);
     }
     wrap.patternAlt[CellIndex(5, 6)] = DigitBit(4);
+    wrap.roles.sameColour = {static_cast<std::int8_t>(CellIndex(1, 1)), static_cast<std::int8_t>(CellIndex(5, 1))};
     EXPECT_NE(StepLongText(wrap).find("rij 1 kolom 1 en rij 1 kolom 5 hebben dezelfde kleur en zien elkaar"),
               std::string::npos);
 }
 
 }  // namespace
+
+std::vector<TFixtureStep> LowerFixtureSteps()
+{
+    std::vector<TFixtureStep> steps;
+    // The singles: the first of each kind met while solving an easy and a hard puzzle by steps.
+    bool seen[2] = {};
+    for (const char* puzzle : {"3..5...9.76.38...42.....6.....4.2....3.6.98......58.3..4...5...8...6.5.7...9.....",
+                               "4.....8.5.3..........7......2.....6.....8.4...4..1.......6.3.7.5.32.1...1.4......"}) {
+        TStepGrid grid = GridFromDigits(DigitsOf(puzzle));
+        TStepLadder ladder;
+        TStep step;
+        while (!(seen[0] && seen[1]) && ladder.FindStep(grid, step)) {
+            if (step.technique <= tqHiddenSingle && !seen[step.technique]) {
+                steps.push_back({grid, step});
+                seen[step.technique] = true;
+            }
+            ApplyStep(grid, step);
+        }
+    }
+    for (const TFixture& fixture : Fixtures) {
+        TFixtureStep found{FixtureGrid(fixture), {}};
+        EXPECT_TRUE(FindStep(found.grid, found.step));
+        steps.push_back(found);
+    }
+    return steps;
+}

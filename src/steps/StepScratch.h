@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The work tables of the finders, in one object that the ladder makes and hands down to every
+// finder: the link graph of the position and the searches over it (chains, forcing chains),
+// the almost locked sets, and the forcing nets' state. Each table is made on its first use and
+// kept for the next step, so a run of steps (a solve, a rating) allocates it once. A scratch
+// serves one thread, one finder at a time.
+
+#include <memory>
+
+struct TGraphCache;     // StepGraph.cpp: the link graph and the grid it was built for
+struct TGraphSearches;  // StepGraph.h
+struct TAlsTable;       // StepAls.cpp
+struct TNetTables;      // StepNets.cpp
+
+// A table of type T, made on the first Get (where T is complete) and freed with its owner.
+template <class T>
+class TScratchTable {
+public:
+    T& Get()
+    {
+        if (!table_)
+            table_ = {new T(), [](T* t) { delete t; }};
+        return *table_;
+    }
+
+private:
+    std::unique_ptr<T, void (*)(T*)> table_{nullptr, nullptr};
+};
+
+struct TStepScratch {
+    TScratchTable<TGraphCache> graph;        // through LinkGraphOf (StepGraph.h)
+    TScratchTable<TGraphSearches> searches;
+    TScratchTable<TAlsTable> als;
+    TScratchTable<TNetTables> nets;
+};
