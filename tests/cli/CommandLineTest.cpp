@@ -11,7 +11,8 @@
 #include <vector>
 
 #include "generator/Generator.h"
-#include "ui/CommandLine.h"
+#include "cli/CommandLine.h"
+#include "exchange/PuzzleLine.h"
 
 namespace {
 
@@ -176,8 +177,9 @@ TEST(CommandLine, GenereerTakesALevelACountAndASeed)
 TEST(CommandLine, GenereerWritesOneLineOf81PerPuzzle)
 {
     const auto written = [](const std::vector<std::string>& arguments) {
-        std::ostringstream out;
-        WriteGeneratedPuzzles(Parse(arguments), 0, out);
+        std::ostringstream out, err;
+        EXPECT_EQ(WriteGeneratedPuzzles(Parse(arguments), 0, out, err), 0);
+        EXPECT_EQ(err.str(), "");
         return out.str();
     };
     const std::string three = written({"--genereer", "makkelijk", "--aantal", "3", "--zaad", "5"});
@@ -188,5 +190,5 @@ TEST(CommandLine, GenereerWritesOneLineOf81PerPuzzle)
         EXPECT_EQ(three[82 * i + 81], '\n');
     }
     EXPECT_EQ(written({"--genereer", "makkelijk", "--zaad", "7"}), three.substr(2 * 82));
-    EXPECT_EQ(three.substr(0, 81), PuzzleLine(GeneratePuzzle(lvEasy, 5)->givens));
+    EXPECT_EQ(three.substr(0, 81), PuzzleLineOf(GeneratePuzzle(lvEasy, 5)->givens));
 }
