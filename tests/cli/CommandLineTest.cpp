@@ -114,6 +114,18 @@ TEST(CommandLine, TheLadderModesTakeAtMostOneFileAndNotTogether)
         {{"--stappen", "--beoordeel"}, caError, "zifferon: --stappen en --beoordeel gaan niet samen; zie zifferon --help\n"},
         {{"--stappen", "a.sdk", "b.sdk"}, caError,
          "zifferon: meer dan één bestand; geef er hoogstens één; zie zifferon --help\n"},
+        // Qt's options and their values are read once, and never as the file.
+        {{"--stappen", "-platform", "offscreen"}, caSteps, ""},
+        {{"-qwindowgeometry", "1x1", "-stappen", "--platform", "x", "p.sdk", "-reverse"}, caSteps, "p.sdk"},
+        {{"--beoordeel", "-style", "fusion"}, caRate, ""},
+        {{"--genereer", "makkelijk", "--stappen"}, caError,
+         "zifferon: --stappen en --genereer gaan niet samen; zie zifferon --help\n"},
+        {{"--beoordeel", "--genereer=extreem"}, caError,
+         "zifferon: --beoordeel en --genereer gaan niet samen; zie zifferon --help\n"},
+        {{"--stappen", "--zaad", "1"}, caError, "zifferon: --aantal en --zaad horen bij --genereer; zie zifferon --help\n"},
+        {{"--zaad", "1", "--genereer", "moeilijk", "--zaad=2"}, caError,
+         "zifferon: optie \"--zaad\" staat er meer dan één keer; zie zifferon --help\n"},
+        {{"-h", "--help"}, caError, "zifferon: optie \"-h\" of \"--help\" staat er meer dan één keer; zie zifferon --help\n"},
     };
     for (const TLadderCase& c : cases) {
         std::string shown;
