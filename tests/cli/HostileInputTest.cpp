@@ -19,14 +19,6 @@
 
 namespace {
 
-std::string Joined(const std::array<std::string_view, 9>& rows)
-{
-    std::string line;
-    for (std::string_view row : rows)
-        line += row;
-    return line;
-}
-
 // The bytes of text, then the end; with nulBytes first that many NUL bytes made as they are read,
 // so that the input can be far larger than the memory the test may take.
 TByteSource Input(std::uint64_t nulBytes, std::string text)
@@ -90,8 +82,8 @@ TRun RunArguments(const std::vector<std::string>& arguments, const TByteSource& 
 
 TEST(HostileInput, EachCaseEndsWithItsExitCodeAndMessage)
 {
-    const std::string easy = Joined(EasyPuzzle);
-    const std::string solution = Joined(EasySolution);
+    const std::string easy = LineOfRows(EasyPuzzle);
+    const std::string solution = LineOfRows(EasySolution);
     const std::string usage = "; zie zifferon --help\n";
     const std::string nul = "\\x00";
     std::string nulStart;  // how a line of NUL bytes is echoed: the bytes kept, escaped

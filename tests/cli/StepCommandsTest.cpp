@@ -17,21 +17,13 @@
 
 namespace {
 
-std::string LineOf(const std::array<std::string_view, 9>& rows)
-{
-    std::string line;
-    for (std::string_view row : rows)
-        line += row;
-    return line;
-}
-
-const std::string Easy = LineOf(EasyPuzzle);
-const std::string EasySolved = LineOf(EasySolution);
+const std::string Easy = LineOfRows(EasyPuzzle);
+const std::string EasySolved = LineOfRows(EasySolution);
 // The easy solution without four cells that take 1 and 3 either way round: two solutions.
-const std::string TwoSolutions = LineOf({"534678912", "672195348", "198342567", "85976.42.", "42685.79.",
+const std::string TwoSolutions = LineOfRows({"534678912", "672195348", "198342567", "85976.42.", "42685.79.",
                                          "713924856", "961537284", "287419635", "345286179"});
 // No digit repeats, yet row 1 needs a 5 in two places.
-const std::string NoSolution = LineOf({"9..1234..", ".........", ".........", ".6.......", ".7.......",
+const std::string NoSolution = LineOfRows({"9..1234..", ".........", ".........", ".6.......", ".7.......",
                                        ".8.......", "..6......", "..7......", "..8......"});
 // Norvig's hard puzzle: the singles alone do not get far.
 const std::string Hard = "4.....8.5.3..........7......2.....6.....8.4......1.......6.3.7.5..2.....1.4......";

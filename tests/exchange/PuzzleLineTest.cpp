@@ -17,15 +17,7 @@
 
 namespace {
 
-std::string Joined(const std::array<std::string_view, 9>& rows)
-{
-    std::string line;
-    for (std::string_view row : rows)
-        line += row;
-    return line;
-}
-
-const std::string Easy = Joined(EasyPuzzle);
+const std::string Easy = LineOfRows(EasyPuzzle);
 
 TEST(PuzzleLine, TakesDigitsDotsAndZerosAndNamesWhatIsWrong)
 {
