@@ -8,32 +8,21 @@
 #include <QUrl>
 
 #include <chrono>
-#include <cstdio>
 #include <iostream>
 #include <vector>
 
-#include "cli/StepCommands.h"
-#include "ui/CommandLine.h"
+#include "cli/CommandLine.h"
 #include "platform/PlatformServices.h"
 #include "ui/QtTranslations.h"
 #include "ui/Unit1.h"
 
 int main(int argc, char* argv[])
 {
-    // Help, version and usage errors are answered before any window or display is needed.
+    // Everything but the window is decided and done before any display is needed.
     const TCommandLine commandLine = ParseCommandLine(argc, argv, ZIFFERON_VERSION);
-    if (commandLine.action == caGenerate) {
-        const auto now = std::chrono::system_clock::now().time_since_epoch().count();
-        WriteGeneratedPuzzles(commandLine, static_cast<std::uint64_t>(now), std::cout);
-        return std::cout ? 0 : 1;
-    }
-    if (commandLine.action == caSteps)
-        return RunStepsMode(commandLine.file, std::cin, std::cout, std::cerr);
-    if (commandLine.action == caRate)
-        return RunRatingMode(std::cin, std::cout);
     if (commandLine.action != caRun) {
-        std::fputs(commandLine.output.c_str(), commandLine.action == caError ? stderr : stdout);
-        return commandLine.ExitCode();
+        const auto now = std::chrono::system_clock::now().time_since_epoch().count();
+        return RunWithoutWindow(commandLine, FileDescriptorSource(0), std::cout, std::cerr, static_cast<std::uint64_t>(now));
     }
     // Qt sees only its own options, never the file or what follows "--".
     std::vector<char*> qtArgv;

@@ -268,11 +268,3 @@ std::optional<TGenerated> GeneratePuzzle(TLevel level, std::uint64_t seed, const
     return std::nullopt;
 }
 
-std::string PuzzleLine(const TSolverDigits& digits)
-{
-    std::string line(81, '.');
-    for (int c = 0; c < 81; ++c)
-        if (digits[c] >= 1 && digits[c] <= 9)
-            line[c] = static_cast<char>('0' + digits[c]);
-    return line;
-}

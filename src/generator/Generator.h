@@ -40,6 +40,3 @@ std::optional<TGenerated> GeneratePuzzle(TLevel level, std::uint64_t seed, const
 
 // True when naked and hidden singles alone fill every cell of digits (then it has one solution).
 bool SolvedBySingles(const TSolverDigits& digits);
-
-// The 81 digits as one line in reading order, "." for an empty cell.
-std::string PuzzleLine(const TSolverDigits& digits);

@@ -17,21 +17,13 @@
 
 namespace {
 
-std::string LineOf(const std::array<std::string_view, 9>& rows)
-{
-    std::string line;
-    for (std::string_view row : rows)
-        line += row;
-    return line;
-}
-
-const std::string Easy = LineOf(EasyPuzzle);
-const std::string EasySolved = LineOf(EasySolution);
+const std::string Easy = LineOfRows(EasyPuzzle);
+const std::string EasySolved = LineOfRows(EasySolution);
 // The easy solution without four cells that take 1 and 3 either way round: two solutions.
-const std::string TwoSolutions = LineOf({"534678912", "672195348", "198342567", "85976.42.", "42685.79.",
+const std::string TwoSolutions = LineOfRows({"534678912", "672195348", "198342567", "85976.42.", "42685.79.",
                                          "713924856", "961537284", "287419635", "345286179"});
 // No digit repeats, yet row 1 needs a 5 in two places.
-const std::string NoSolution = LineOf({"9..1234..", ".........", ".........", ".6.......", ".7.......",
+const std::string NoSolution = LineOfRows({"9..1234..", ".........", ".........", ".6.......", ".7.......",
                                        ".8.......", "..6......", "..7......", "..8......"});
 // Norvig's hard puzzle: the singles alone do not get far.
 const std::string Hard = "4.....8.5.3..........7......2.....6.....8.4......1.......6.3.7.5..2.....1.4......";
@@ -45,7 +37,7 @@ TRun Steps(const std::string& input, const std::string& file = {})
 {
     std::istringstream in(input);
     std::ostringstream out, err;
-    const int code = RunStepsMode(file, in, out, err);
+    const int code = RunStepsMode(file, StreamSource(in), out, err);
     return {code, out.str(), err.str()};
 }
 
@@ -58,24 +50,6 @@ std::vector<std::string> Lines(const std::string& text)
     return lines;
 }
 
-TEST(StepCommands, PuzzleLinesTakeDigitsDotsAndZerosAndNameWhatIsWrong)
-{
-    const TPuzzleLine dots = ReadPuzzleLine("  " + Easy + " \r");
-    ASSERT_TRUE(dots.Ok()) << dots.error;
-    std::string zeros = Easy;
-    std::replace(zeros.begin(), zeros.end(), '.', '0');
-    const TPuzzleLine withZeros = ReadPuzzleLine(zeros);
-    EXPECT_EQ(withZeros.digits, dots.digits);
-    EXPECT_EQ(dots.digits[CellIndex(2, 1)], 3);
-    EXPECT_EQ(PuzzleLineOf(dots.digits), Easy);
-
-    EXPECT_EQ(ReadPuzzleLine(Easy.substr(1)).error, "geen 81 tekens maar 80");
-    EXPECT_EQ(ReadPuzzleLine("").error, "geen 81 tekens maar 0");
-    std::string letter = Easy;
-    letter[10] = 'x';
-    EXPECT_EQ(ReadPuzzleLine(letter).error, "teken 11 is geen cijfer, . of 0");
-}
-
 TEST(StepCommands, StepsSolveAPuzzleOneShortTextALineThenTheBoard)
 {
     const TRun run = Steps(Easy + "\n");
@@ -86,7 +60,7 @@ TEST(StepCommands, StepsSolveAPuzzleOneShortTextALineThenTheBoard)
     EXPECT_EQ(lines.back(), EasySolved);
 
     // The lines are the window's texts of the steps that solve it, in order.
-    TStepGrid grid = GridFromDigits(ReadPuzzleLine(Easy).digits);
+    TStepGrid grid = GridFromDigits(ParsePuzzleLine(Easy).digits);
     TStep step;
     for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
         ASSERT_TRUE(FindStep(grid, step));
@@ -146,7 +120,7 @@ TEST(StepCommands, AStuckLadderPrintsTheBoardAsFarAsItGot)
     const auto singles = [](const TStepGrid& grid, TStep& step) {
         return FindStep(grid, step) && step.technique <= tqHiddenSingle;
     };
-    EXPECT_EQ(RunStepsMode("", in, out, err, singles), stepsStuck);
+    EXPECT_EQ(RunStepsMode("", StreamSource(in), out, err, singles), stepsStuck);
     const std::vector<std::string> lines = Lines(out.str());
     ASSERT_FALSE(lines.empty());
     const std::string board = lines.back();
@@ -161,12 +135,13 @@ TEST(StepCommands, AStuckLadderPrintsTheBoardAsFarAsItGot)
 TEST(StepCommands, RatingPrintsOneLineForEachPuzzleAndSaysWhyALineIsBad)
 {
     std::istringstream in(Easy + "\n\n" + Easy.substr(3) + "\n" + TwoSolutions + "\r\n" + Easy + "\n");
-    std::ostringstream out;
-    EXPECT_EQ(RunRatingMode(in, out), 1) << "a bad line";
+    std::ostringstream out, err;
+    EXPECT_EQ(RunRatingMode(StreamSource(in), out, err), 1) << "a bad line";
+    EXPECT_EQ(err.str(), "");
     const std::vector<std::string> lines = Lines(out.str());
     ASSERT_EQ(lines.size(), 4u) << out.str();
 
-    const TRating rating = RatePuzzle(ReadPuzzleLine(Easy).digits);
+    const TRating rating = RatePuzzle(ParsePuzzleLine(Easy).digits);
     const std::string rated = Easy + "\t" + LevelName(rating.level) + "\t" + std::to_string(rating.score) + "\t" +
                               TechniqueName(rating.hardest);
     EXPECT_EQ(lines[0], rated);
@@ -177,7 +152,7 @@ TEST(StepCommands, RatingPrintsOneLineForEachPuzzleAndSaysWhyALineIsBad)
 
     std::istringstream good(Easy + "\n");
     std::ostringstream goodOut;
-    EXPECT_EQ(RunRatingMode(good, goodOut), 0);
+    EXPECT_EQ(RunRatingMode(StreamSource(good), goodOut, err), 0);
 }
 
 }  // namespace

@@ -80,6 +80,37 @@ check_usage_error 'onbekend niveau "lastig"' --genereer lastig
 check_usage_error 'ongeldig aantal "0"' --genereer makkelijk --aantal 0
 echo "ok: --genereer"
 
+# ---- hostile input: Qt's options beside a mode, two modes, a full disk, a line of 1.5 GB -----------
+easy='53..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79'
+echo "$easy" | "$binary" --stappen -platform offscreen >"$E2E_WORK/out" 2>"$E2E_WORK/err" ||
+    e2e_fail "--stappen -platform offscreen: $(cat "$E2E_WORK/err")"
+grep -qE '^[1-9]{81}$' "$E2E_WORK/out" || e2e_fail "--stappen -platform offscreen did not solve standard input"
+check_usage_error '--stappen en --genereer gaan niet samen' --genereer makkelijk --stappen
+check_usage_error 'optie "--aantal" staat er meer dan één keer' --genereer makkelijk --aantal 2 --aantal 3
+for mode in "--genereer makkelijk" "--beoordeel" "--stappen" "--help"; do
+    status=0
+    # shellcheck disable=SC2086
+    echo "$easy" | "$binary" $mode >/dev/full 2>"$E2E_WORK/err" || status=$?
+    [ "$status" -eq 1 ] || e2e_fail "$mode to a full disk: exit code $status"
+    [ "$(cat "$E2E_WORK/err")" = "zifferon: de uitvoer kan niet worden geschreven (de schijf is vol)" ] ||
+        e2e_fail "$mode to a full disk: '$(cat "$E2E_WORK/err")'"
+done
+status=0
+"$binary" --beoordeel </ >"$E2E_WORK/out" 2>"$E2E_WORK/err" || status=$?
+[ "$status" -eq 1 ] && grep -q '^zifferon: de invoer kan niet worden gelezen' "$E2E_WORK/err" ||
+    e2e_fail "--beoordeel reading a folder: exit $status, '$(cat "$E2E_WORK/err")'"
+# A line of 1.5 GB of NUL bytes streams through a fixed buffer: with the address space held to
+# 200 MB (the program takes about 70 MB for a short line; not for a sanitizer build), it is
+# rated as too long, and the puzzle after it is rated too.
+status=0
+{ head -c 1500000000 /dev/zero; printf '\n%s\n' "$easy"; } |
+    (ulimit -v 200000; "$binary" --beoordeel) >"$E2E_WORK/out" 2>"$E2E_WORK/err" || status=$?
+[ "$status" -eq 1 ] || e2e_fail "--beoordeel on a line of 1.5 GB: exit code $status: $(cat "$E2E_WORK/err")"
+[ "$(wc -l <"$E2E_WORK/out")" -eq 2 ] && grep -q $'\tgeen 81 tekens maar 1500000000$' "$E2E_WORK/out" &&
+    grep -q "^$easy"$'\tmakkelijk\t' "$E2E_WORK/out" || e2e_fail "--beoordeel on a line of 1.5 GB: $(cut -c 1-100 "$E2E_WORK/out")"
+grep -q '^\\x00\\x00' "$E2E_WORK/out" || e2e_fail "the NUL bytes are not shown escaped"
+echo "ok: hostile input"
+
 # ---- a file named like an option, after "--" and a Qt option ------------------------------------
 puzzle='53..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79'
 cd "$E2E_WORK"

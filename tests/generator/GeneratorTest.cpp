@@ -8,6 +8,7 @@
 #include "solver/FamousPuzzles.h"
 #include "generator/Generator.h"
 #include "aids/PuzzleLines.h"
+#include "exchange/PuzzleLine.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ TEST_P(GeneratorLevels, EveryPuzzleIsUniqueSymmetricAndAtItsLevel)
     for (int seed = 1; seed <= sample.seeds; ++seed) {
         const std::optional<TGenerated> made = GeneratePuzzle(sample.level, static_cast<std::uint64_t>(seed));
         ASSERT_TRUE(made.has_value());
-        const std::string line = PuzzleLine(made->givens);
+        const std::string line = PuzzleLineOf(made->givens);
         SCOPED_TRACE(line);
         const TSolveOutcome solved = SolvePuzzle(made->givens);
         ASSERT_EQ(solved.result, srUnique);
@@ -115,12 +116,6 @@ TEST(Generator, SolvedBySinglesKnowsWhatTheSinglesReach)
     };
     for (const auto& c : cases)
         EXPECT_EQ(SolvedBySingles(DigitsOf(c.puzzle)), c.expected) << c.puzzle;
-}
-
-TEST(Generator, PuzzleLineWritesDotsForEmptyCells)
-{
-    const std::string_view line = FamousPuzzles[1].puzzle;
-    EXPECT_EQ(PuzzleLine(DigitsOf(line)), line);
 }
 
 }  // namespace

@@ -45,6 +45,15 @@ inline std::array<std::string, 9> RowsOf(const std::array<std::string_view, 9>& 
 }
 
 // A puzzle that singles and only-places solve, and its solution.
+// The nine rows as one line of 81 characters.
+inline std::string LineOfRows(const std::array<std::string_view, 9>& rows)
+{
+    std::string line;
+    for (std::string_view row : rows)
+        line += row;
+    return line;
+}
+
 inline const std::array<std::string_view, 9> EasyPuzzle = {
     "53..7....", "6..195...", ".98....6.", "8...6...3", "4..8.3..1",
     "7...2...6", ".6....28.", "...419..5", "....8..79"};

@@ -11,7 +11,8 @@
 #include <vector>
 
 #include "generator/Generator.h"
-#include "ui/CommandLine.h"
+#include "cli/CommandLine.h"
+#include "exchange/PuzzleLine.h"
 
 namespace {
 
@@ -113,6 +114,18 @@ TEST(CommandLine, TheLadderModesTakeAtMostOneFileAndNotTogether)
         {{"--stappen", "--beoordeel"}, caError, "zifferon: --stappen en --beoordeel gaan niet samen; zie zifferon --help\n"},
         {{"--stappen", "a.sdk", "b.sdk"}, caError,
          "zifferon: meer dan één bestand; geef er hoogstens één; zie zifferon --help\n"},
+        // Qt's options and their values are read once, and never as the file.
+        {{"--stappen", "-platform", "offscreen"}, caSteps, ""},
+        {{"-qwindowgeometry", "1x1", "-stappen", "--platform", "x", "p.sdk", "-reverse"}, caSteps, "p.sdk"},
+        {{"--beoordeel", "-style", "fusion"}, caRate, ""},
+        {{"--genereer", "makkelijk", "--stappen"}, caError,
+         "zifferon: --stappen en --genereer gaan niet samen; zie zifferon --help\n"},
+        {{"--beoordeel", "--genereer=extreem"}, caError,
+         "zifferon: --beoordeel en --genereer gaan niet samen; zie zifferon --help\n"},
+        {{"--stappen", "--zaad", "1"}, caError, "zifferon: --aantal en --zaad horen bij --genereer; zie zifferon --help\n"},
+        {{"--zaad", "1", "--genereer", "moeilijk", "--zaad=2"}, caError,
+         "zifferon: optie \"--zaad\" staat er meer dan één keer; zie zifferon --help\n"},
+        {{"-h", "--help"}, caError, "zifferon: optie \"-h\" of \"--help\" staat er meer dan één keer; zie zifferon --help\n"},
     };
     for (const TLadderCase& c : cases) {
         std::string shown;
@@ -176,8 +189,9 @@ TEST(CommandLine, GenereerTakesALevelACountAndASeed)
 TEST(CommandLine, GenereerWritesOneLineOf81PerPuzzle)
 {
     const auto written = [](const std::vector<std::string>& arguments) {
-        std::ostringstream out;
-        WriteGeneratedPuzzles(Parse(arguments), 0, out);
+        std::ostringstream out, err;
+        EXPECT_EQ(WriteGeneratedPuzzles(Parse(arguments), 0, out, err), 0);
+        EXPECT_EQ(err.str(), "");
         return out.str();
     };
     const std::string three = written({"--genereer", "makkelijk", "--aantal", "3", "--zaad", "5"});
@@ -188,5 +202,5 @@ TEST(CommandLine, GenereerWritesOneLineOf81PerPuzzle)
         EXPECT_EQ(three[82 * i + 81], '\n');
     }
     EXPECT_EQ(written({"--genereer", "makkelijk", "--zaad", "7"}), three.substr(2 * 82));
-    EXPECT_EQ(three.substr(0, 81), PuzzleLine(GeneratePuzzle(lvEasy, 5)->givens));
+    EXPECT_EQ(three.substr(0, 81), PuzzleLineOf(GeneratePuzzle(lvEasy, 5)->givens));
 }
