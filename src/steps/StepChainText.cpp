@@ -224,3 +224,8 @@ std::string ChainLongText(const TStep& step)
         text += "\nAls " + BranchText(step.branches[b]) + ".";
     return text + "\nElke mogelijkheid leidt tot hetzelfde, dus " + Conclusion(step) + ".";
 }
+
+std::string ChainLegend() { return Legend; }
+std::string ChainNodeText(const TStepNode& node) { return NodeText(node); }
+std::string ChainRuleText(const TStepNode& node) { return RuleText(node); }
+std::string ChainConclusionText(const TStep& step) { return Conclusion(step); }
