@@ -95,7 +95,8 @@ void TGame::StepKey()
     const TStepGrid grid = ShownGrid();
     TStep step;
     if (!stepFinder_(grid, step)) {
-        status_.ShowStatus(scInfo, "geen stap gevonden: hier komt de ladder niet verder");
+        host_.SetStatusExplanation(std::string(NoStepText), std::string(NoStepAdvice));
+        status_.ShowStatus(scError, NoStepText);
         return;
     }
     ShowStep(step, grid);
@@ -121,6 +122,7 @@ void TGame::ShowStep(const TStep& step, const TStepGrid& grid)
                 host_.MarkCandidate(x, y, d, mkPattern);
         }
     }
+    DrawStepLinks(step, grid);
     const std::string text = StepShortText(step);
     host_.SetStatusExplanation(text, StepLongText(step));
     status_.ShowStatus(scHint, text);

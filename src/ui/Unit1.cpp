@@ -17,6 +17,7 @@
 #include <QStyleOptionButton>
 #include <QTextDocument>
 #include <QTimer>
+#include <QToolTip>
 #include <QUrl>
 
 #include <algorithm>
@@ -24,6 +25,7 @@
 #include "controls/wexArrayBtnAccessible.h"
 #include "ui/BoardAccessible.h"
 #include "ui/BoardView.h"
+#include "ui/ExplanationWindow.h"
 #include "canvas/FontHeight.h"
 #include "ui/KeyMap.h"
 #include "ui/LightPalette.h"
@@ -121,6 +123,12 @@ TForm1::TForm1(int cellSize, std::string commandLineFile, QWidget* parent)
     qApp->installEventFilter(this);
     // The help window is made right after this one, from the same cell size.
     infoForm = new TinfoForm(cellSize_, this);
+    explanationWindow = new TExplanationWindow(this);
+    connect(explanationWindow, &TExplanationWindow::KeyForMain, this, [this](QKeyEvent* event) { FormKey(event); });
+    connect(explanationWindow, &TExplanationWindow::Closed, this, [this] {
+        activateWindow();
+        SetKeyFocus({});
+    });
 }
 
 TForm1::~TForm1()
@@ -426,6 +434,8 @@ void TForm1::paintEvent(QPaintEvent*)
 // nothing as long as the job is pending.
 bool TForm1::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == StaticText1 && event->type() == QEvent::MouseButtonPress && Explained())
+        ShowExplanationWindow();
     if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
         static_cast<QWidget*>(watched)->window() == this) {
         auto* keyEvent = static_cast<QKeyEvent*>(event);
@@ -443,6 +453,12 @@ bool TForm1::FormKey(QKeyEvent* event)
         return true;
     if (FocusKey(event))
         return true;
+    if ((event->text() == QLatin1String("u") || event->text() == QLatin1String("U")) &&
+        !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
+        if (!event->isAutoRepeat())
+            ShowExplanationWindow();
+        return true;
+    }
     int key = VirtualKeyOf(event->key());
     game_.FormKeyDown(key);
     bool consumed = key == 0;
@@ -450,7 +466,47 @@ bool TForm1::FormKey(QKeyEvent* event)
         game_.FormKeyPress(ch);
         consumed = consumed || ch == 0;
     }
+    FollowExplanation();
     return consumed;
+}
+
+// --- the explanation window -------------------------------------------------------------------
+
+bool TForm1::Explained() const
+{
+    return !explanation_.empty() && StaticText1->text() == QString::fromStdString(explainedText_);
+}
+
+bool TForm1::ExplanationContent(QString& title, QString& text) const
+{
+    if (game_.StepPending()) {
+        title = QString::fromStdString(explainedText_);
+        text = QString::fromStdString(game_.ShownStepProof());
+        return true;
+    }
+    if (!Explained())
+        return false;
+    title = QString::fromStdString(explainedText_);
+    text = QString::fromStdString(explanation_);
+    return true;
+}
+
+void TForm1::ShowExplanationWindow()
+{
+    QString title, text;
+    if (!ExplanationContent(title, text))
+        return;
+    explanationWindow->SetExplanation(title, text);
+    explanationWindow->ShowBeside(QRect(PaintBox1->mapToGlobal(QPoint(0, 0)), PaintBox1->size()));
+}
+
+// Only a new explanation replaces the one shown: after a step is carried out the window keeps it.
+void TForm1::FollowExplanation()
+{
+    QString title, text;
+    if (explanationWindow->isVisible() && ExplanationContent(title, text) &&
+        (title != explanationWindow->windowTitle() || text != explanationWindow->Text()))
+        explanationWindow->SetExplanation(title, text);
 }
 
 // The buttons work while a timer job is pending, and so do their shortcuts. A held key acts
@@ -899,8 +955,10 @@ QFont TForm1::StatusFontFor(const QString& text) const
 void TForm1::ShowStatusExplanation()
 {
     const bool explained = !explanation_.empty() && StaticText1->text() == QString::fromStdString(explainedText_);
-    StaticText1->setToolTip(explained ? Qt::convertFromPlainText(QString::fromStdString(explanation_))
-                                      : QString());
+    int lines = 40;
+    if (const QScreen* screen = this->screen())
+        lines = std::max(5, screen->availableGeometry().height() * 3 / 4 / QFontMetrics(QToolTip::font()).lineSpacing());
+    StaticText1->setToolTip(explained ? WrappedToolTip(QString::fromStdString(explanation_), lines) : QString());
     // Only a step's text may take a smaller font; every other text keeps the line's own.
     StaticText1->setFont(explained ? StatusFontFor(StaticText1->text())
                                    : FontOfHeight(ProgramFontFamily, layout_.Fonts.StatusLine));
@@ -939,6 +997,11 @@ void TForm1::RedrawBoard()
 }
 void TForm1::MarkCell(int x, int y, TMark mark) { PaintBox1->MarkCell(x, y, mark); }
 void TForm1::MarkCandidate(int x, int y, int digit, TMark mark) { PaintBox1->MarkCandidate(x, y, digit, mark); }
+void TForm1::DrawLink(int x1, int y1, int d1, int x2, int y2, int d2, bool strong)
+{
+    PaintBox1->DrawLink(x1, y1, d1, x2, y2, d2, strong);
+}
+void TForm1::RingCandidate(int x, int y, int digit) { PaintBox1->RingCandidate(x, y, digit); }
 
 void TForm1::ShowBtn(TButtonBar bar, int n) { (bar == bbCommandBar ? WexArrayBtn1 : WexArrayBtn2)->ShowBtn(n); }
 // A hidden button that held the keyboard focus gives it back to the board.

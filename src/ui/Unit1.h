@@ -42,6 +42,7 @@ class TLinkLabel;
 class TNewPuzzle;
 class QSettings;
 class TinfoForm;
+class TExplanationWindow;
 
 // The maker's website: the host name the label shows (and the printed footer ends with), and
 // the address a click on the label opens. Both are build settings.
@@ -117,6 +118,8 @@ public:
     void RedrawBoard() override;
     void MarkCell(int x, int y, TMark mark) override;
     void MarkCandidate(int x, int y, int digit, TMark mark) override;
+    void DrawLink(int x1, int y1, int d1, int x2, int y2, int d2, bool strong) override;
+    void RingCandidate(int x, int y, int digit) override;
     // The explanation is the status line's tooltip while the line shows shownText.
     void SetStatusExplanation(const std::string& shownText, const std::string& explanation) override;
     void ShowBtn(TButtonBar bar, int n) override;
@@ -175,6 +178,7 @@ private:
     TFocusMarked<QPushButton>* setupbtn = nullptr;
     TinfoForm* infoForm = nullptr;         // the help window, created with this window
     TNewPuzzle* newPuzzle = nullptr;       // Ctrl+N
+    TExplanationWindow* explanationWindow = nullptr;  // "u": the whole explanation
 
     void FormCreate();
     void FormDestroy();
@@ -215,6 +219,17 @@ private:
     std::string explainedText_;  // see SetStatusExplanation
     std::string explanation_;
     void ShowStatusExplanation();
+    // True while the status line shows the text that explanation_ explains.
+    bool Explained() const;
+    // The explanation window's title and text for what the status line shows: the step's whole
+    // proof while "s" shows a step, else the explanation of the line's text. False when there
+    // is none.
+    bool ExplanationContent(QString& title, QString& text) const;
+    // The key "u" and a click on an explained status line: the window opens (or comes to the
+    // front) with the explanation and takes the focus. Nothing happens without one.
+    void ShowExplanationWindow();
+    // After a key: an open explanation window follows the status line.
+    void FollowExplanation();
     // The status line's font for a step's text: the line's own height, smaller only where the
     // text would otherwise be cut.
     QFont StatusFontFor(const QString& text) const;
