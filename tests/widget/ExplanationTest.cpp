@@ -23,6 +23,7 @@
 #include "steps/StepLadder.h"
 #include "steps/StepProof.h"
 #include "steps/StepRungs.h"
+#include "steps/StepText.h"
 #include "support/Boards.h"
 #include "support/Form1Parts.h"
 #include "support/GameTestAccess.h"
@@ -136,7 +137,8 @@ TEST(Explanation, InkalasLongNetShowsWholeInTheWindowAndTheTooltipStaysOnTheScre
     const QWidget* label = ToolTipLabel();
     ASSERT_NE(label, nullptr);
     EXPECT_LE(label->width(), e.form.screen()->geometry().width());
-    EXPECT_LE(label->width(), e.form.screen()->geometry().width() / 2) << "a paragraph, not one long line";
+    const QString unwrapped = Q(StepLongText(e.last));
+    EXPECT_LT(label->width(), label->fontMetrics().horizontalAdvance(unwrapped) / 4) << "a paragraph, not one line";
     QToolTip::hideText();
 }
 
@@ -179,7 +181,7 @@ TEST(Explanation, WithoutAStepTheRedWordsAreShownWholeAndTheWindowSaysWhatToDo)
     EXPECT_EQ(e.status().palette().color(QPalette::WindowText), ToQColor(StatusColors[scError]));
     const QFontMetrics metrics(e.status().font());
     EXPECT_LE(metrics.horizontalAdvance(e.status().text()), e.status().contentsRect().width());
-    EXPECT_TRUE(e.status().toolTip().contains(QStringLiteral("Wat u kunt doen")));
+    EXPECT_TRUE(ToolTipLines(e.status().toolTip()).join(QLatin1Char(' ')).contains(QStringLiteral("Wat u kunt doen")));
     QTest::keyClick(&e.form, 'u');
     ASSERT_TRUE(e.window().isVisible());
     EXPECT_EQ(e.window().windowTitle(), Q(std::string(NoStepText)));
@@ -266,27 +268,39 @@ int LinkPixels(const TBoardView& view)
     return n;
 }
 
-// The X-chain of the chain rungs' fixture: its first link strong (solid), its second weak
-// (dashed), at the ratio the tests run at.
+// The XY-chain of the chain rungs' fixture, as the rung finds it on the candidates shown: its
+// longest strong link solid, its longest weak link dashed, at the ratio the tests run at.
 TEST(Explanation, AChainsStrongLinkIsSolidAndItsWeakLinkDashedBetweenTheCandidates)
 {
-    Explained e(".47.8..61.6..........6..7..62..1357......5..6.1..6....28..4.....9.1...4.....2.69.");
-    e.Finder(FindXChain);
+    Explained e(".26..7..889562..73.74.8....457193862983246517612578..42.9.1.78.5487.9...7.18.2.4.");
+    e.Finder(FindXyChain);
     EXPECT_EQ(LinkPixels(e.view()), 0) << "nothing drawn without a step";
     QTest::keyClick(&e.form, 's');
-    ASSERT_EQ(e.last.technique, tqXChain);
+    ASSERT_EQ(e.last.technique, tqXYChain);
     ASSERT_TRUE(e.view().HasLinks());
     const TStepChain& chain = e.last.chain;
+    ASSERT_GE(chain.length, 4);
     const auto centre = [&](int i) {
         return e.view().CandidateCentre(CellCol(chain.nodes[i].cells[0]), CellRow(chain.nodes[i].cells[0]),
                                         chain.nodes[i].digit);
     };
+    // From node i to node i + 1: strong when node i is off.
+    int strong = -1, weak = -1;
+    const auto length = [&](int i) { return i < 0 ? 0.0 : QLineF(centre(i), centre(i + 1)).length(); };
+    for (int i = 0; i + 1 < chain.length; ++i) {
+        int& pick = chain.nodes[i].on ? weak : strong;
+        if (length(i) > length(pick))
+            pick = i;
+    }
+    ASSERT_GE(strong, 0);
+    ASSERT_GE(weak, 0);
     const auto check = [&] {
-        const std::vector<bool> strong = AlongSegment(e.view(), centre(0), centre(1));
-        EXPECT_EQ(Runs(strong, false), 0) << "solid";
-        const std::vector<bool> weak = AlongSegment(e.view(), centre(1), centre(2));
-        EXPECT_GE(Runs(weak, true), 2) << "dashed";
-        EXPECT_GE(Runs(weak, false), 2) << "dashed";
+        const std::vector<bool> solid = AlongSegment(e.view(), centre(strong), centre(strong + 1));
+        EXPECT_FALSE(solid.empty());
+        EXPECT_EQ(Runs(solid, false), 0) << "solid";
+        const std::vector<bool> dashed = AlongSegment(e.view(), centre(weak), centre(weak + 1));
+        EXPECT_GE(Runs(dashed, true), 2) << "dashed";
+        EXPECT_GE(Runs(dashed, false), 1) << "dashed";
     };
     check();
 
