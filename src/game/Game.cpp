@@ -499,6 +499,12 @@ void TGame::ReopenSolved()
 
 void TGame::ShowHint()
 {
+    // Where the finder has nothing to say and the board is not yet full, the line does not go
+    // blank: it says so and points to the step ladder.
+    if (hint_.kind == hkNone && gameState_ == gsSolving && CountFilled(board_) < 81) {
+        status_.ShowStatus(scInfo, NoHintLeftText);
+        return;
+    }
     status_.ShowStatus(HintClass(hint_.kind), HintText(hint_));
     if (HintNamesCell(hint_.kind))
         MoveCursor(hint_.col, hint_.row);

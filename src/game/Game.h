@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "aids/Candidates.h"
@@ -50,6 +51,17 @@ enum : int {
 enum : int {
     abCandidates = 0, abHints = 1, abFillOne = 2, abFillAll = 3, abReduce = 4, abUndo = 5,
 };
+
+// What "s" says where no technique of the step ladder applies, and what its explanation adds:
+// what the player can do next.
+inline constexpr std::string_view NoStepText = "geen logische stap gevonden";
+inline constexpr std::string_view NoStepAdvice =
+    "Geen van de technieken van dit programma komt hier verder. Wat u kunt doen: kies een veld "
+    "met twee keuzes en probeer er een. Loopt dat vast (een veld zonder keuzes, of een cijfer "
+    "zonder plaats), dan hoort daar de andere keuze; \"zet terug\" of Backspace neemt het "
+    "geprobeerde cijfer weer weg. Met c ziet u of uw cijfers tot nu toe kloppen.";
+// The hint finder's silence on a board that is not yet full, while solving.
+inline constexpr std::string_view NoHintLeftText = "geen enkele keuze meer: toets s zoekt de volgende stap";
 
 inline constexpr int TimerStartInterval = 333;  // ms
 inline constexpr int TimerFillInterval = 500;   // ms, from the first "alle invullen" on
@@ -147,6 +159,9 @@ public:
     const std::array<TDigitSet, 81>& ProvenRemovals() const { return provenRemovals_; }
     // True between a press of "s" that showed a step and the press that carries it out.
     bool StepPending() const { return stepPending_; }
+    // The whole proof of the step shown, one fact a line, for the explanation window; empty
+    // while no step is shown.
+    std::string ShownStepProof() const;
 
     // Takes back the hinted moves at the end of the history at once, then points out the
     // last typed move, which the next tick removes. Also in gsSolved: the first cell that is
@@ -263,5 +278,7 @@ private:
     // The board's digits and the candidates shown, as the step ladder reads them.
     TStepGrid ShownGrid() const;
     void ShowStep(const TStep& step, const TStepGrid& grid);
+    // The links of the step's chain or net between its candidates, over the marks.
+    void DrawStepLinks(const TStep& step, const TStepGrid& grid);
     void CarryOutStep(const TStep& step);
 };

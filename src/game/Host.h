@@ -52,6 +52,13 @@ public:
     // coloured field behind candidate digit d (1..9) of a cell that shows candidates.
     virtual void MarkCell(int x, int y, TMark mark) = 0;
     virtual void MarkCandidate(int x, int y, int digit, TMark mark) = 0;
+    // The links of a step's chain or net, drawn over the marks from the small digit of one
+    // candidate to that of another: a strong link (one of the two stands) as a solid line, a
+    // weak one (not both stand) dashed. RingCandidate rings a chain's start or an assumption.
+    // They go with the marks: the next drawing of any cell's inside, or of the whole board,
+    // takes them all away.
+    virtual void DrawLink(int x1, int y1, int d1, int x2, int y2, int d2, bool strong) = 0;
+    virtual void RingCandidate(int x, int y, int digit) = 0;
 
     // Buttons; none of these raises a change event. A shown button is up.
     virtual void ShowBtn(TButtonBar bar, int n) = 0;     // hidden -> up

@@ -95,7 +95,7 @@ void TGame::StepKey()
     const TStepGrid grid = ShownGrid();
     TStep step;
     if (!stepFinder_(grid, step)) {
-        status_.ShowStatus(scInfo, "geen stap gevonden: hier komt de ladder niet verder");
+        status_.ShowExplained(scError, NoStepText, NoStepAdvice);
         return;
     }
     ShowStep(step, grid);
@@ -121,6 +121,7 @@ void TGame::ShowStep(const TStep& step, const TStepGrid& grid)
                 host_.MarkCandidate(x, y, d, mkPattern);
         }
     }
+    DrawStepLinks(step, grid);
     status_.ShowExplained(scHint, StepShortText(step), StepLongText(step));
     const int focus = step.focusCell >= 0 ? step.focusCell : step.placeCell;
     if (focus >= 0)

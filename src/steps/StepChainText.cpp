@@ -229,3 +229,8 @@ std::string ForcingLongText(const TStep& step)
         text += "\nAls " + BranchText(proof.branches[b]) + ".";
     return text + "\nElke mogelijkheid leidt tot hetzelfde, dus " + Conclusion(step) + ".";
 }
+
+std::string ChainLegend() { return Legend; }
+std::string ChainNodeText(const TStepNode& node) { return NodeText(node); }
+std::string ChainRuleText(const TStepNode& node) { return RuleText(node); }
+std::string ChainConclusionText(const TStep& step) { return Conclusion(step); }

@@ -19,3 +19,11 @@ std::string ForcingLongText(const TStep& step);
 // "7 vervalt in 4 velden" for removals of one digit; "5 keuzes vervallen in 3 velden" for more
 // (StepText.cpp).
 std::string RemovalText(const TStep& step);
+
+// The pieces of the chain texts, for the whole proof (StepProof.h): the legend of the notation,
+// a node ("r2k3=4"), why it follows (" (de enige plaats van de 4 in rij 2)", empty for an
+// assumption) and the step's conclusion ("vervalt de 4 in rij 2 kolom 5").
+std::string ChainLegend();
+std::string ChainNodeText(const TStepNode& node);
+std::string ChainRuleText(const TStepNode& node);
+std::string ChainConclusionText(const TStep& step);

@@ -18,7 +18,9 @@
 #include <algorithm>
 #include <bit>
 #include <memory>
+#include <vector>
 
+#include "steps/StepProof.h"
 #include "steps/StepRungs.h"
 
 namespace {
@@ -147,6 +149,21 @@ public:
     void Explain(int cell, int digit, bool on, TStepBranch& branch)
     {
         branch = TStepBranch{};
+        std::vector<TStepNode> nodes;
+        ExplainWhole(cell, digit, on, nodes, branch);
+        const int n = static_cast<int>(nodes.size());
+        branch.total = static_cast<std::uint16_t>(n);
+        const int head = n <= BranchNodes ? n : BranchNodes / 2;
+        const int tail = n <= BranchNodes ? 0 : BranchNodes - head;
+        for (int k = 0; k < head; ++k)
+            branch.nodes[branch.length++] = nodes[k];
+        for (int k = n - tail; k < n; ++k)
+            branch.nodes[branch.length++] = nodes[k];
+    }
+
+    // As Explain, with every needed event in nodes; branch gets only the contradiction.
+    void ExplainWhole(int cell, int digit, bool on, std::vector<TStepNode>& nodes, TStepBranch& branch)
+    {
         std::array<bool, 1024> need{};
         int stack[1024], top = 0;
         const auto push = [&](int c, int d, bool o, int before) {
@@ -200,17 +217,10 @@ public:
                 break;
             }
         }
-        int order[1024], n = 0;
+        nodes.clear();
         for (int i = 0; i < logCount_; ++i)
             if (need[i])
-                order[n++] = i;
-        branch.total = static_cast<std::uint16_t>(n);
-        const int head = n <= BranchNodes ? n : BranchNodes / 2;
-        const int tail = n <= BranchNodes ? 0 : BranchNodes - head;
-        for (int k = 0; k < head; ++k)
-            branch.nodes[branch.length++] = NodeOf(log_[order[k]]);
-        for (int k = n - tail; k < n; ++k)
-            branch.nodes[branch.length++] = NodeOf(log_[order[k]]);
+                nodes.push_back(NodeOf(log_[i]));
     }
 
 private:
@@ -559,5 +569,46 @@ bool FindForcingNet(const TStepGrid& grid, TStepScratch& scratch, TStep& step)
                 }
         }
     }
+    return false;
+}
+
+// The finder's search once more, for the branches of step only: the first stage at which each
+// assumption ends as the step says is the stage the finder proved it at (at a lower one it
+// would have found a step there).
+bool WholeNetBranches(const TStepGrid& grid, const TStep& step, std::vector<TWholeBranch>& branches)
+{
+    if (step.technique != tqForcingNet || step.branchCount == 0)
+        return false;
+    const auto net = std::make_unique<TNet>();
+    net->Load(grid);
+    const TStepBranch& first = step.branches[0];
+    const bool contradiction = first.emptyCell >= 0 || first.emptyHouse >= 0;
+    const int target = step.placeCell >= 0 ? step.placeCell : step.focusCell;
+    for (int stage = 0; stage <= 2; ++stage) {
+        branches.assign(step.branchCount, TWholeBranch{});
+        bool all = true;
+        for (int b = 0; b < step.branchCount && all; ++b) {
+            const TStepNode& start = step.branches[b].nodes[0];
+            const bool ok = net->Assume(start.cells[0], start.digit, stage, true);
+            const TDigitSet kept = net->State().cand[target];
+            const bool ends = contradiction ? !ok
+                                            : ok && (step.placeCell >= 0 ? kept == DigitBit(step.digit)
+                                                                         : !(kept & DigitBit(step.digit)));
+            if (!ends) {
+                all = false;
+                break;
+            }
+            TStepBranch ending;
+            net->ExplainWhole(contradiction ? -1 : target, step.digit, step.placeCell >= 0, branches[b].nodes,
+                              ending);
+            branches[b].emptyCell = ending.emptyCell;
+            branches[b].emptyHouse = ending.emptyHouse;
+            branches[b].emptyDigit = ending.emptyDigit;
+            all = static_cast<int>(branches[b].nodes.size()) == step.branches[b].total;
+        }
+        if (all)
+            return true;
+    }
+    branches.clear();
     return false;
 }

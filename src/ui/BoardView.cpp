@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPen>
 
 #include <algorithm>
 #include <chrono>
@@ -50,6 +51,9 @@ constexpr TColor MarkColors[4] = {
     ColorRgb(255, 120, 100),  // mkRemoval
     ColorRgb(60, 240, 60),    // mkPlacement
 };
+
+// The links of a chain: a deep magenta, apart from the texture, the marks and the digits.
+constexpr TColor LinkLineColor = ColorRgb(190, 0, 150);
 
 constexpr QRgb TransparentPixel = ToQRgb(ColorRgb(0, 0, 0));
 
@@ -107,6 +111,8 @@ void TBoardView::BuildPictures(qreal ratio, QPoint origin)
     const int c = cellSize_;
     ratio_ = ratio;
     origin_ = origin;
+    links_.clear();
+    plain_ = QImage();
     random_.seed(textureSeed_);
     boardBitmap_ = DeviceImage(QSize(9 * c + 1, 9 * c + 1), ratio, QImage::Format_RGB32, origin);
     BuildBoardBitmap();
@@ -224,8 +230,8 @@ TBoardView::TCellPixels TBoardView::CellPixels(int x, int y) const
 void TBoardView::DrawCursorFrame(int x, int y)
 {
     const TCellPixels p = CellPixels(x, y);
-    DrawTransparent(surface_, p.cell.topLeft(), cursorBitmap_, p.cell.size(), p.inside);
-    update(CellRect(x, y));
+    DrawTransparent(Target(), p.cell.topLeft(), cursorBitmap_, p.cell.size(), p.inside);
+    Show(CellRect(x, y));
 }
 
 void TBoardView::RestoreCellRing(int x, int y)
@@ -233,14 +239,15 @@ void TBoardView::RestoreCellRing(int x, int y)
     const TCellPixels p = CellPixels(x, y);
     CopyPixels(cellBitmap_, QPoint(0, 0), boardBitmap_, p.cell);
     FillPixels(cellBitmap_, p.inside, TransparentPixel);
-    DrawTransparent(surface_, p.cell.topLeft(), cellBitmap_, p.cell.size());
-    update(CellRect(x, y));
+    DrawTransparent(Target(), p.cell.topLeft(), cellBitmap_, p.cell.size());
+    Show(CellRect(x, y));
 }
 
 // DrawDigit and DrawCandidates draw on top of this; the update of the cell's rectangle
 // asked for here covers their drawing too, as the view is shown again only later.
 void TBoardView::BlankCell(int x, int y)
 {
+    DropLinks();
     const TCellPixels p = CellPixels(x, y);
     cellBitmap_.fill(TransparentPixel);
     CopyPixels(cellBitmap_, p.inside.topLeft(), boardBitmap_, p.inside.translated(p.cell.topLeft()));
@@ -298,14 +305,14 @@ void TBoardView::MarkCell(int x, int y, TMark mark)
     const QRect inside = p.inside.translated(p.cell.topLeft());
     const QRgb tint = ToQRgb(MarkColors[mark]);
     for (int row = inside.top(); row <= inside.bottom(); ++row) {
-        QRgb* line = reinterpret_cast<QRgb*>(surface_.scanLine(row));
+        QRgb* line = reinterpret_cast<QRgb*>(Target().scanLine(row));
         for (int col = inside.left(); col <= inside.right(); ++col) {
             const QRgb px = line[col];
             line[col] = qRgb((qRed(px) + qRed(tint)) / 2, (qGreen(px) + qGreen(tint)) / 2,
                              (qBlue(px) + qBlue(tint)) / 2);
         }
     }
-    update(CellRect(x, y));
+    Show(CellRect(x, y));
 }
 
 // The field of candidate d is one step of the 3 x 3 pattern wide, centred on the digit, and one
@@ -323,17 +330,107 @@ void TBoardView::MarkCandidate(int x, int y, int d, TMark mark)
     const int left = r.left() + ((d - 1) % 3 + 1) * step, top = r.top() + ((d - 1) / 3) * line;
     const int centre = left + metrics.horizontalAdvance(text) / 2;
     const QRect field = QRect(centre - step / 2, top + 1, step - 1, line).intersected(inside);
+    {
+        QPainter painter(&Target());
+        painter.fillRect(field, ToQColor(MarkColors[mark]));
+        painter.setFont(candidateFont_);
+        painter.setPen(ToQColor(CandidateColor));
+        TextOut(painter, left, top, text);
+    }
+    Show(cell);
+}
+
+// --- the links of a step ------------------------------------------------------------------------
+
+TColor TBoardView::LinkColor()
+{
+    return LinkLineColor;
+}
+
+QPointF TBoardView::CandidateCentre(int x, int y, int d) const
+{
+    const QRect r = InnerCellRect(x, y);
+    const int step = ScaleTrunc(cellSize_, 20);
+    const QFontMetrics metrics(candidateFont_);
+    const int line = metrics.height() - 2;
+    const int left = r.left() + ((d - 1) % 3 + 1) * step, top = r.top() + ((d - 1) / 3) * line;
+    return {left + metrics.horizontalAdvance(QString::number(d)) / 2.0, top + 1 + line / 2.0};
+}
+
+void TBoardView::DrawLink(int x1, int y1, int d1, int x2, int y2, int d2, bool strong)
+{
+    if (links_.empty())
+        plain_ = surface_.copy();
+    links_.push_back({CandidateCentre(x1, y1, d1), CandidateCentre(x2, y2, d2), strong, false});
+    PaintLinks();
+    update();
+}
+
+void TBoardView::RingCandidate(int x, int y, int d)
+{
+    if (links_.empty())
+        plain_ = surface_.copy();
+    const QPointF centre = CandidateCentre(x, y, d);
+    links_.push_back({centre, centre, true, true});
+    PaintLinks();
+    update();
+}
+
+// Drawn without smoothing, in one opaque colour: drawing them again over themselves changes no
+// pixel, so that Show can put them back over a redrawn cell by drawing them all.
+void TBoardView::PaintLinks()
+{
+    const int step = ScaleTrunc(cellSize_, 20);
+    const int line = QFontMetrics(candidateFont_).height() - 2;
+    const qreal radius = std::max(step, line) / 2.0 + 1;
     QPainter painter(&surface_);
-    painter.fillRect(field, ToQColor(MarkColors[mark]));
-    painter.setFont(candidateFont_);
-    painter.setPen(ToQColor(CandidateColor));
-    TextOut(painter, left, top, text);
-    update(cell);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setBrush(Qt::NoBrush);
+    QPen pen(ToQColor(LinkLineColor), std::max(2, cellSize_ / 20), Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+    for (const TLinkShape& link : links_) {
+        pen.setStyle(Qt::SolidLine);
+        if (link.ring) {
+            painter.setPen(pen);
+            painter.drawEllipse(link.from, radius, radius);
+            continue;
+        }
+        // The ends stop short of the small digits, which stay readable.
+        QLineF segment(link.from, link.to);
+        const qreal length = segment.length();
+        const qreal cut = std::min(radius, length / 4);
+        if (length > 0)
+            segment = QLineF(segment.pointAt(cut / length), segment.pointAt(1 - cut / length));
+        if (!link.strong)
+            pen.setDashPattern({3, 2});
+        painter.setPen(pen);
+        painter.drawLine(segment);
+    }
+}
+
+void TBoardView::Show(const QRect& logical)
+{
+    if (!links_.empty()) {
+        const QRect pixels = DeviceRect(logical, ratio_, origin_).intersected(surface_.rect());
+        CopyPixels(surface_, pixels.topLeft(), plain_, pixels);
+        PaintLinks();
+    }
+    update(logical);
+}
+
+void TBoardView::DropLinks()
+{
+    if (links_.empty())
+        return;
+    surface_.swap(plain_);
+    plain_ = QImage();
+    links_.clear();
+    update();
 }
 
 void TBoardView::PaintBox1Paint()
 {
     FitRatio();
+    DropLinks();
     rendered_ = true;
     if (firstPaint_) {
         firstPaint_ = false;

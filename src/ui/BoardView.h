@@ -19,6 +19,7 @@
 
 #include <cstdint>
 #include <random>
+#include <vector>
 
 #include "rules/Board.h"
 #include "game/Host.h"
@@ -66,6 +67,16 @@ public:
     void MarkCell(int x, int y, TMark mark);
     void MarkCandidate(int x, int y, int d, TMark mark);
     static TColor MarkColor(TMark mark);
+    // The links of a step's chain, over everything else: from the small digit d1 of (x1, y1) to
+    // d2 of (x2, y2), solid when strong, dashed when weak; RingCandidate rings one small digit.
+    // They stay while cursor frames and marks are drawn, and all go at the next drawing of any
+    // cell's inside (BlankCell, DrawDigit, DrawCandidates) or of the whole board.
+    void DrawLink(int x1, int y1, int d1, int x2, int y2, int d2, bool strong);
+    void RingCandidate(int x, int y, int d);
+    bool HasLinks() const { return !links_.empty(); }
+    static TColor LinkColor();
+    // The centre of candidate d's small digit in cell (x, y), in the view's logical pixels.
+    QPointF CandidateCentre(int x, int y, int d) const;
 
     // Renders the whole board again now: the background, then whatever Repaint's handlers draw.
     void RedrawBoard() { PaintBox1Paint(); }
@@ -98,6 +109,20 @@ private:
     void BuildBoardBitmap();
     void BuildCursorBitmap();
     void PaintBox1Paint();
+
+    // The links: drawn on surface_ over plain_, the surface without them, which the drawing
+    // operations change while there are links (Target); Show then puts the links back.
+    struct TLinkShape {
+        QPointF from, to;
+        bool strong = true;
+        bool ring = false;
+    };
+    QImage& Target() { return links_.empty() ? surface_ : plain_; }
+    void Show(const QRect& logical);
+    void DropLinks();
+    void PaintLinks();
+    std::vector<TLinkShape> links_;
+    QImage plain_;
 
     const int cellSize_;
     const std::uint64_t textureSeed_;

@@ -15,12 +15,15 @@
 #include <QStyleOptionButton>
 #include <QTextDocument>
 #include <QTimer>
+#include <QToolTip>
+#include <QUrl>
 
 #include <algorithm>
 
 #include "controls/wexArrayBtnAccessible.h"
 #include "ui/BoardAccessible.h"
 #include "ui/BoardView.h"
+#include "ui/ExplanationWindow.h"
 #include "canvas/FontHeight.h"
 #include "ui/KeyMap.h"
 #include "ui/LightPalette.h"
@@ -116,6 +119,12 @@ TForm1::TForm1(int cellSize, std::string commandLineFile, QWidget* parent)
     qApp->installEventFilter(this);
     // The help window is made right after this one, from the same cell size.
     infoForm = new TinfoForm(cellSize_, this);
+    explanationWindow = new TExplanationWindow(this);
+    connect(explanationWindow, &TExplanationWindow::KeyForMain, this, [this](QKeyEvent* event) { FormKey(event); });
+    connect(explanationWindow, &TExplanationWindow::Closed, this, [this] {
+        activateWindow();
+        SetKeyFocus({});
+    });
 }
 
 TForm1::~TForm1()
@@ -423,6 +432,8 @@ void TForm1::paintEvent(QPaintEvent*)
 // nothing as long as the job is pending.
 bool TForm1::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == StaticText1 && event->type() == QEvent::MouseButtonPress && Explained())
+        ShowExplanationWindow();
     if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
         static_cast<QWidget*>(watched)->window() == this) {
         auto* keyEvent = static_cast<QKeyEvent*>(event);
@@ -440,6 +451,12 @@ bool TForm1::FormKey(QKeyEvent* event)
         return true;
     if (FocusKey(event))
         return true;
+    if ((event->text() == QLatin1String("u") || event->text() == QLatin1String("U")) &&
+        !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
+        if (!event->isAutoRepeat())
+            ShowExplanationWindow();
+        return true;
+    }
     int key = VirtualKeyOf(event->key());
     game_.FormKeyDown(key);
     bool consumed = key == 0;
@@ -447,7 +464,47 @@ bool TForm1::FormKey(QKeyEvent* event)
         game_.FormKeyPress(ch);
         consumed = consumed || ch == 0;
     }
+    FollowExplanation();
     return consumed;
+}
+
+// --- the explanation window -------------------------------------------------------------------
+
+bool TForm1::Explained() const
+{
+    return !explanation_.empty();
+}
+
+bool TForm1::ExplanationContent(QString& title, QString& text) const
+{
+    if (game_.StepPending()) {
+        title = StaticText1->text();
+        text = QString::fromStdString(game_.ShownStepProof());
+        return true;
+    }
+    if (!Explained())
+        return false;
+    title = StaticText1->text();
+    text = QString::fromStdString(explanation_);
+    return true;
+}
+
+void TForm1::ShowExplanationWindow()
+{
+    QString title, text;
+    if (!ExplanationContent(title, text))
+        return;
+    explanationWindow->SetExplanation(title, text);
+    explanationWindow->ShowBeside(QRect(PaintBox1->mapToGlobal(QPoint(0, 0)), PaintBox1->size()));
+}
+
+// Only a new explanation replaces the one shown: after a step is carried out the window keeps it.
+void TForm1::FollowExplanation()
+{
+    QString title, text;
+    if (explanationWindow->isVisible() && ExplanationContent(title, text) &&
+        (title != explanationWindow->windowTitle() || text != explanationWindow->Text()))
+        explanationWindow->SetExplanation(title, text);
 }
 
 // The buttons work while a timer job is pending, and so do their shortcuts. A held key acts
@@ -783,12 +840,8 @@ void TForm1::SetStatusLine(const std::string& text, TColor color, const std::str
     const QString shown = QString::fromStdString(text);
     if (shown != StaticText1->text())
         StaticText1->setText(shown);
-    // A long chain's explanation does not fit on the line; its tooltip wraps it into a paragraph.
-    StaticText1->setToolTip(explanation.empty() ? QString()
-                                                : Qt::convertFromPlainText(QString::fromStdString(explanation)));
-    // Only a step's text may take a smaller font; every other text keeps the line's own.
-    StaticText1->setFont(explanation.empty() ? FontOfHeight(ProgramFontFamily, layout_.Fonts.StatusLine)
-                                             : StatusFontFor(shown));
+    explanation_ = explanation;
+    ShowStatusExplanation();
     // Not from inside another paint of this window (captions report hover texts as they are
     // drawn, the board's first paint may open a file): a nested repaint begins a second paint
     // on the window's backing store, which at a device pixel ratio other than 1 replaces the
@@ -821,6 +874,19 @@ QFont TForm1::StatusFontFor(const QString& text) const
             break;
     }
     return font;
+}
+
+// A long chain's explanation does not fit on the line; its tooltip wraps it into a paragraph.
+void TForm1::ShowStatusExplanation()
+{
+    const bool explained = Explained();
+    int lines = 40;
+    if (const QScreen* screen = this->screen())
+        lines = std::max(5, screen->availableGeometry().height() * 3 / 4 / QFontMetrics(QToolTip::font()).lineSpacing());
+    StaticText1->setToolTip(explained ? WrappedToolTip(QString::fromStdString(explanation_), lines) : QString());
+    // Only a step's text may take a smaller font; every other text keeps the line's own.
+    StaticText1->setFont(explained ? StatusFontFor(StaticText1->text())
+                                   : FontOfHeight(ProgramFontFamily, layout_.Fonts.StatusLine));
 }
 
 // Each drawing of a cell also tells assistive technology that the cell's name changed, and
@@ -856,6 +922,11 @@ void TForm1::RedrawBoard()
 }
 void TForm1::MarkCell(int x, int y, TMark mark) { PaintBox1->MarkCell(x, y, mark); }
 void TForm1::MarkCandidate(int x, int y, int digit, TMark mark) { PaintBox1->MarkCandidate(x, y, digit, mark); }
+void TForm1::DrawLink(int x1, int y1, int d1, int x2, int y2, int d2, bool strong)
+{
+    PaintBox1->DrawLink(x1, y1, d1, x2, y2, d2, strong);
+}
+void TForm1::RingCandidate(int x, int y, int digit) { PaintBox1->RingCandidate(x, y, digit); }
 
 void TForm1::ShowBtn(TButtonBar bar, int n) { (bar == bbCommandBar ? WexArrayBtn1 : WexArrayBtn2)->ShowBtn(n); }
 // A hidden button that held the keyboard focus gives it back to the board.

@@ -40,6 +40,7 @@ class TBoardView;
 class TLinkLabel;
 class TNewPuzzle;
 class TinfoForm;
+class TExplanationWindow;
 
 // The maker's website: the host name the label shows (and the printed footer ends with), and
 // the address a click on the label opens. Both are build settings.
@@ -117,6 +118,8 @@ public:
     void RedrawBoard() override;
     void MarkCell(int x, int y, TMark mark) override;
     void MarkCandidate(int x, int y, int digit, TMark mark) override;
+    void DrawLink(int x1, int y1, int d1, int x2, int y2, int d2, bool strong) override;
+    void RingCandidate(int x, int y, int digit) override;
     void ShowBtn(TButtonBar bar, int n) override;
     void HideBtn(TButtonBar bar, int n) override;
     void ReleaseBtn(TButtonBar bar, int n) override;
@@ -174,6 +177,7 @@ private:
     TFocusMarked<QPushButton>* setupbtn = nullptr;
     TinfoForm* infoForm = nullptr;         // the help window, created with this window
     TNewPuzzle* newPuzzle = nullptr;       // Ctrl+N
+    TExplanationWindow* explanationWindow = nullptr;  // "u": the whole explanation
 
     void FormCreate();
     // What the three button arrays differ in; MakeButtonArray sets up the rest alike.
@@ -234,6 +238,19 @@ private:
     std::string commandLineFile_;
     TMainLayout layout_{};
     TGame game_{*this};
+    std::string explanation_;  // of the status line's text; empty for a text without one
+    void ShowStatusExplanation();
+    // True while the status line's text has an explanation.
+    bool Explained() const;
+    // The explanation window's title and text for what the status line shows: the step's whole
+    // proof while "s" shows a step, else the explanation of the line's text. False when there
+    // is none.
+    bool ExplanationContent(QString& title, QString& text) const;
+    // The key "u" and a click on an explained status line: the window opens (or comes to the
+    // front) with the explanation and takes the focus. Nothing happens without one.
+    void ShowExplanationWindow();
+    // After a key: an open explanation window follows the status line.
+    void FollowExplanation();
     // The status line's font for a step's text: the line's own height, smaller only where the
     // text would otherwise be cut.
     QFont StatusFontFor(const QString& text) const;

@@ -3,7 +3,8 @@
 # The step ladder in the real program, on a qqwing expert puzzle ($2) that the singles and
 # "reductie" cannot solve. Without a window: --stappen and --beoordeel, their lines and exit
 # codes. In the window: the key "s", pressed again and again, solves the puzzle and the game
-# ends with "oplossing gevonden"; the first press shows its step in green with its marks.
+# ends with "oplossing gevonden"; the first press shows its step in green with its marks, and
+# "u" then opens the explanation window beside the board, which Esc closes.
 E2E_SCRIPT=$0
 . "$(dirname "$0")/lib.sh"
 e2e_enter_display 1024 768 "$@"
@@ -63,6 +64,23 @@ e2e_wait status_has 00D000 || e2e_fail "the first step is not shown in green"
 e2e_wait e2e_has_color "$(e2e_board_region)" 3CF03C 20 || e2e_has_color "$(e2e_board_region)" 82E66E 20 ||
     e2e_fail "no mark of the step on the board"
 step "the first step shown and marked"
+
+# ---- "u": the explanation window, named after the step, beside the board; Esc closes it ----------
+xdotool key u
+explain=$(e2e_wait_window '.') || e2e_fail "\"u\" opened no window"
+name=$(xdotool getwindowname "$explain")
+[[ "$name" == *": "* ]] || e2e_fail "the explanation window is named '$name', not after the step"
+eval "$(xdotool getwindowgeometry --shell "$explain" | sed 's/^/EX_/')"
+eval "$(xdotool getwindowgeometry --shell "$E2E_WID" | sed 's/^/MAIN_/')"
+board_l=$((MAIN_X + L_BOARD_L)) board_t=$((MAIN_Y + L_BOARD_T))
+if [ "$EX_X" -lt $((board_l + L_BOARD)) ] && [ $((EX_X + EX_WIDTH)) -gt "$board_l" ] &&
+    [ "$EX_Y" -lt $((board_t + L_BOARD)) ] && [ $((EX_Y + EX_HEIGHT)) -gt "$board_t" ]; then
+    e2e_fail "the explanation window (${EX_WIDTH}x$EX_HEIGHT+$EX_X+$EX_Y) lies over the board"
+fi
+xdotool key Escape
+e2e_wait e2e_window_gone "$explain" || e2e_fail "Esc left the explanation window open"
+e2e_wait status_has 00D000 || e2e_fail "the step went with the window"
+step "\"u\" showed the explanation window '$name'"
 
 # Every press either shows the next step or carries it out; once solved the key does nothing.
 for round in $(seq 1 60); do

@@ -432,6 +432,26 @@ TEST_F(GameTest, FillingStopsAtADeadEndAndKeepsItsText)
     EXPECT_EQ(host.timerInterval, 500);
 }
 
+// Where the hint finder finds nothing on a board that is not full, the line says so and
+// points to "s"; "alle invullen" then places nothing and keeps that text.
+TEST_F(GameTest, WithNoHintLeftTheLinePointsToTheStepKey)
+{
+    SolvePuzzle({".........", ".........", ".........", ".........", ".........", ".........",
+                 "..5......", ".........", "........."});
+    PressAid(abCandidates);
+    PressAid(abHints);
+    EXPECT_EQ(game.Hint().kind, hkNone);
+    ExpectStatus(std::string(NoHintLeftText), Black);
+    for (int button : {abFillOne, abFillAll}) {
+        PressAid(button);
+        EXPECT_EQ(game.TimerJob(), tjNone);
+        EXPECT_EQ(CountFilled(game.Board()), 1);
+        ExpectStatus(std::string(NoHintLeftText), Black);
+    }
+    PressAid(abHints);  // off: the line goes blank as before
+    ExpectStatus("", Black);
+}
+
 TEST_F(GameTest, FillingStopsWhenTheHintedDigitIsRefused)
 {
     SolvePuzzle();

@@ -4,6 +4,8 @@
 
 #include <functional>
 
+#include "steps/StepProof.h"
+#include "steps/StepRungs.h"
 #include "steps/StepText.h"
 #include "exchange/PuzzleFile.h"
 #include "exchange/PuzzleText.h"
@@ -14,7 +16,7 @@
 namespace {
 
 const std::string NoSolutionHere = "deze stand heeft geen oplossing (toets c zoekt de fout)";
-const std::string NoStep = "geen stap gevonden: hier komt de ladder niet verder";
+const std::string NoStep(NoStepText);
 
 class StepKeyTest : public GameFixture {
 protected:
@@ -230,8 +232,58 @@ TEST_F(StepKeyTest, APositionWithoutExactlyOneSolutionOrWithoutAStepIsNamed)
     SolveEasy();
     game.SetStepFinder([](const TStepGrid&, TStep&) { return false; });
     PressS();
-    ExpectStatus(NoStep, Black);
+    ExpectStatus(NoStep, Red);
+    EXPECT_EQ(host.explanation, NoStepAdvice) << "what the player can do next";
     EXPECT_FALSE(game.StepPending());
+    EXPECT_EQ(game.ShownStepProof(), "");
+}
+
+// The X-chain of the chain rungs' fixture, as the rung finds it on the candidates shown.
+TEST_F(StepKeyTest, AChainsLinksAreDrawnWithItsMarksAndGoWithThem)
+{
+    PressCommand(cbRestore);
+    TGameTestAccess::Board(game) = BoardFromRows({".47.8..61", ".6.......", "...6..7..", "62..1357.",
+                                                  ".....5..6", ".1..6....", "28..4....", ".9.1...4.",
+                                                  "....2.69."});
+    PressCommand(cbSolve);
+    TStep found;
+    TStepGrid foundOn;
+    game.SetStepFinder([&](const TStepGrid& grid, TStep& step) {
+        foundOn = grid;
+        return FindXChain(grid, step) && (found = step, true);
+    });
+    PressS();
+    ASSERT_TRUE(game.StepPending());
+    ASSERT_EQ(found.technique, tqXChain);
+    const TStepChain& chain = found.chain;
+    ASSERT_EQ(host.links.size(), static_cast<std::size_t>(chain.length - 1));
+    for (int i = 0; i + 1 < chain.length; ++i) {
+        const auto& link = host.links[i];
+        SCOPED_TRACE(i);
+        EXPECT_EQ(CellIndex(link.x1, link.y1), chain.nodes[i].cells[0]);
+        EXPECT_EQ(CellIndex(link.x2, link.y2), chain.nodes[i + 1].cells[0]);
+        EXPECT_EQ(link.d1, found.digit);
+        EXPECT_EQ(link.strong, !chain.nodes[i].on);
+    }
+    const int start = chain.nodes[0].cells[0];
+    EXPECT_EQ(host.rings, (std::vector<std::tuple<int, int, int>>{{CellCol(start), CellRow(start), found.digit}}));
+    EXPECT_EQ(game.ShownStepProof(), StepProofText(found, foundOn));
+
+    PressS();  // carried out: the candidates drawn again take the links away
+    EXPECT_TRUE(host.links.empty());
+    EXPECT_TRUE(host.rings.empty());
+    EXPECT_EQ(game.ShownStepProof(), "");
+}
+
+TEST_F(StepKeyTest, AStepWithoutAChainDrawsNoLinks)
+{
+    SolveEasy();
+    PressS();
+    ASSERT_TRUE(game.StepPending());
+    EXPECT_EQ(host.Count("RingCandidate"), 0);
+    for (const std::string& entry : host.log)
+        EXPECT_FALSE(entry.starts_with("DrawLink") || entry.starts_with("RingCandidate")) << entry;
+    EXPECT_EQ(game.ShownStepProof(), StepLongText(ExpectedFirstStep()));
 }
 
 TEST_F(StepKeyTest, TheKeyWorksOnlyWhileSolvingWithoutATimerJob)

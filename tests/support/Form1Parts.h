@@ -12,7 +12,7 @@ struct TForm1Parts {
           WexArrayBtn2(form.WexArrayBtn2), Timer1(form.Timer1), WexArrayBtn3(form.WexArrayBtn3),
           Label1(form.Label1), Image1(form.Image1), wexmoorlabel(form.wexmoorlabel), printbtn(form.printbtn),
           erasebtn(form.erasebtn), optionsbox(form.optionsbox), setupbtn(form.setupbtn), infoForm(form.infoForm),
-          newPuzzle(form.newPuzzle)
+          newPuzzle(form.newPuzzle), explanationWindow(form.explanationWindow)
     {
     }
 
@@ -31,6 +31,7 @@ struct TForm1Parts {
     QPushButton* setupbtn;
     TinfoForm* infoForm;
     TNewPuzzle* newPuzzle;
+    TExplanationWindow* explanationWindow;
 };
 
 inline TForm1Parts Parts(const TForm1& form) { return TForm1Parts(form); }

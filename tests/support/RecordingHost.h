@@ -98,6 +98,8 @@ public:
         Log("RedrawBoard");
         cellMarks.clear();
         candidateMarks.clear();
+        links.clear();
+        rings.clear();
     }
     void MarkCell(int x, int y, TMark mark) override
     {
@@ -108,6 +110,17 @@ public:
     {
         Log("MarkCandidate(" + Cell(x, y) + "," + std::to_string(digit) + "," + std::to_string(mark) + ")");
         candidateMarks[{x, y, digit}] = mark;
+    }
+    void DrawLink(int x1, int y1, int d1, int x2, int y2, int d2, bool strong) override
+    {
+        Log("DrawLink(" + Cell(x1, y1) + "," + std::to_string(d1) + "," + Cell(x2, y2) + "," + std::to_string(d2) +
+            "," + (strong ? "strong" : "weak") + ")");
+        links.push_back({x1, y1, d1, x2, y2, d2, strong});
+    }
+    void RingCandidate(int x, int y, int digit) override
+    {
+        Log("RingCandidate(" + Cell(x, y) + "," + std::to_string(digit) + ")");
+        rings.push_back({x, y, digit});
     }
 
     void ShowBtn(TButtonBar bar, int n) override
@@ -219,6 +232,14 @@ public:
     std::map<std::tuple<int, int, int>, TMark> candidateMarks;
     // The explanation of the status text shown now.
     std::string explanation;
+    // The links and rings standing now (DrawLink, RingCandidate); any drawing of a cell's
+    // inside or of the board takes them all away.
+    struct TLink {
+        int x1, y1, d1, x2, y2, d2;
+        bool strong;
+    };
+    std::vector<TLink> links;
+    std::vector<std::tuple<int, int, int>> rings;
     int MarkCount(TMark mark) const
     {
         int n = 0;
@@ -241,6 +262,8 @@ protected:
     void Log(std::string entry) { log.push_back(std::move(entry)); }
     void ClearMarks(int x, int y)
     {
+        links.clear();
+        rings.clear();
         cellMarks.erase({x, y});
         for (int d = 1; d <= 9; ++d)
             candidateMarks.erase({x, y, d});

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The key "s" in the real window: the marks of a step in the board's backing image, at the
-// ratio the tests run at, the whole explanation as the status line's tooltip, and the marks
+// ratio the tests run at, the explanation as the status line's wrapped tooltip, and the marks
 // gone once the step is carried out.
 
 #include <QApplication>
@@ -21,6 +21,7 @@
 #include "support/Form1Parts.h"
 #include "support/GameTestAccess.h"
 #include "ui/BoardView.h"
+#include "ui/ExplanationWindow.h"
 #include "ui/Unit1.h"
 
 namespace {
@@ -69,7 +70,7 @@ TEST(StepWindow, TheFirstPressMarksThePatternAndExplainsTheStepOnTheStatusLine)
     EXPECT_EQ(Parts(w.form).WexArrayBtn2->GetBtnStatus(abCandidates), stDown);
     const TStep step = RemovalStep();
     EXPECT_EQ(w.status().text().toStdString(), StepShortText(step));
-    EXPECT_EQ(w.status().toolTip(), Qt::convertFromPlainText(QString::fromStdString(StepLongText(step))));
+    EXPECT_EQ(w.status().toolTip(), WrappedToolTip(QString::fromStdString(StepLongText(step)), 1000));
     const int k2 = int(std::round(w.view().Ratio() * w.view().Ratio()));
     for (const auto& [x, y, mark] : {std::tuple{3, 1, mkRemoval}, {4, 1, mkRemoval}, {3, 2, mkPattern},
                                      {2, 2, mkPatternAlt}}) {
@@ -88,7 +89,7 @@ TEST(StepWindow, TheFirstPressMarksThePatternAndExplainsTheStepOnTheStatusLine)
     w.form.Status().ShowStatus(scHover, "keuzes tonen");
     EXPECT_EQ(w.status().toolTip(), QString());
     w.form.Status().ShowStatus(scRestore, "");
-    EXPECT_EQ(w.status().toolTip(), Qt::convertFromPlainText(QString::fromStdString(StepLongText(step))));
+    EXPECT_EQ(w.status().toolTip(), WrappedToolTip(QString::fromStdString(StepLongText(step)), 1000));
 
     // The second press narrows the candidates; the redraw takes the marks away.
     QTest::keyClick(&w.form, 's');

@@ -1,0 +1,247 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "steps/StepProof.h"
+
+#include <algorithm>
+
+#include "steps/StepChainText.h"
+#include "steps/StepRungs.h"
+#include "steps/StepText.h"
+
+namespace {
+
+// The step's chain and branches are read here only, so that where a step keeps them is one
+// place to change.
+const TStepChain& ChainOf(const TStep& step) { return step.chain; }
+int BranchCountOf(const TStep& step) { return step.branchCount; }
+const TStepBranch& BranchOf(const TStep& step, int b) { return step.branches[b]; }
+
+TWholeBranch FromStored(const TStepBranch& stored)
+{
+    TWholeBranch branch;
+    branch.nodes.assign(stored.nodes.begin(), stored.nodes.begin() + stored.length);
+    branch.emptyCell = stored.emptyCell;
+    branch.emptyHouse = stored.emptyHouse;
+    branch.emptyDigit = stored.emptyDigit;
+    return branch;
+}
+
+bool InHouse(int cell, int house)
+{
+    if (house < 0)
+        return false;
+    const auto& cells = Houses.cells[house];
+    return std::find(cells.begin(), cells.end(), cell) != cells.end();
+}
+
+int CellOf(const TStepNode& n) { return n.cells[0]; }
+
+// The nodes before end that pass test.
+template <class TTest>
+std::vector<int> Before(const TWholeBranch& branch, int end, TTest test)
+{
+    std::vector<int> found;
+    for (int k = 0; k < end; ++k)
+        if (test(branch.nodes[k]))
+            found.push_back(k);
+    return found;
+}
+
+// "3", "3 en 5", "1, 3 en 5": line numbers counted from 1.
+std::string LineList(const std::vector<int>& lines)
+{
+    std::string text;
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        text += (i == 0 ? "" : i + 1 == lines.size() ? " en " : ", ") + std::to_string(lines[i] + 1);
+    return text;
+}
+
+// ": de enige plaats van de 4 in rij 2" from " (de enige plaats ...)".
+std::string Reason(const TStepNode& n)
+{
+    std::string rule = ChainRuleText(n);
+    if (rule.size() >= 3 && rule.compare(0, 2, " (") == 0 && rule.back() == ')')
+        rule = rule.substr(2, rule.size() - 3);
+    return rule.empty() ? "" : ": " + rule;
+}
+
+std::string Ending(const TWholeBranch& b)
+{
+    if (b.emptyCell >= 0)
+        return "Dan houdt " + CellName(b.emptyCell) + " geen keuze over";
+    if (b.emptyHouse >= 0 && b.emptyDigit != 0)
+        return "Dan heeft de " + std::to_string(b.emptyDigit) + " geen plaats meer in " + HouseName(b.emptyHouse);
+    if (b.emptyHouse >= 0)
+        return "Dan is " + HouseName(b.emptyHouse) + " niet meer te vullen";
+    return "";
+}
+
+// The numbered lines of one branch, each naming the lines it follows from.
+std::string BranchLines(const TWholeBranch& b, bool net)
+{
+    std::string text;
+    for (int i = 0; i < static_cast<int>(b.nodes.size()); ++i) {
+        const TStepNode& n = b.nodes[i];
+        text += std::to_string(i + 1) + ". " + ChainNodeText(n);
+        if (i == 0 || n.rule == nrAssumed) {
+            text += ": aanname\n";
+            continue;
+        }
+        text += Reason(n);
+        const std::vector<int> from = ProofSources(b, i, net);
+        if (!from.empty())
+            text += " (uit " + LineList(from) + ")";
+        text += "\n";
+    }
+    const std::string ending = Ending(b);
+    if (!ending.empty()) {
+        const std::vector<int> from = ContradictionSources(b);
+        text += ending + (from.empty() ? "" : " (uit " + LineList(from) + ")") + ".\n";
+    }
+    return text;
+}
+
+std::string ChainLines(const TStep& step)
+{
+    const TStepChain& c = ChainOf(step);
+    const TStepNode& first = c.nodes[0];
+    const TStepNode& last = c.nodes[c.length - 1];
+    std::string text = "Stel " + ChainNodeText(first) + ".\n";
+    for (int i = 1; i < c.length; ++i)
+        text += std::to_string(i) + ". " + ChainNodeText(c.nodes[i - 1]) + " ⇒ " + ChainNodeText(c.nodes[i]) +
+                Reason(c.nodes[i]) + "\n";
+    if (step.placeCell >= 0)
+        return text + "De aanname spreekt zichzelf tegen, dus " + ChainConclusionText(step) + ".";
+    TStepNode firstOn = first;
+    firstOn.on = true;
+    return text + "Dus geldt " + ChainNodeText(firstOn) + " of " + ChainNodeText(last) +
+           ". Wat met beide einden botst, valt af: " + ChainConclusionText(step) + ".";
+}
+
+std::string BranchesText(const TStep& step, const std::vector<TWholeBranch>& proof)
+{
+    const bool net = step.technique == tqForcingNet;
+    const bool contradiction = step.technique == tqContradictionChain || proof.size() == 1;
+    const TStepNode& start = proof[0].nodes[0];
+    std::string text;
+    if (contradiction && proof.size() == 2) {
+        text += "Stel " + ChainNodeText(start) + ". Daaruit volgt langs twee wegen iets tegenstrijdigs.\n";
+    } else if (contradiction) {
+        text += "Stel " + ChainNodeText(start) + ".\n";
+    } else if (proof.size() > 1 && CellOf(proof[1].nodes[0]) == CellOf(start)) {
+        std::string digits;
+        for (std::size_t b = 0; b < proof.size(); ++b)
+            digits += (b == 0 ? "" : b + 1 == proof.size() ? " of " : ", ") + std::to_string(proof[b].nodes[0].digit);
+        text += "In " + CellName(CellOf(start)) + " staat de " + digits + ". Elke mogelijkheid apart:\n";
+    } else {
+        std::string places;
+        for (std::size_t b = 0; b < proof.size(); ++b)
+            places += (b == 0 ? "" : b + 1 == proof.size() ? " of " : ", ") + CellName(CellOf(proof[b].nodes[0]));
+        text += "De " + std::to_string(start.digit) + " staat in " + places + ". Elke mogelijkheid apart:\n";
+    }
+    for (std::size_t b = 0; b < proof.size(); ++b) {
+        if (proof.size() > 1)
+            text += "\nWeg " + std::to_string(b + 1) + ":\n";
+        text += BranchLines(proof[b], net);
+    }
+    if (contradiction && proof.size() == 2)
+        return text + "\nDat kan niet samen, dus " + ChainConclusionText(step) + ".";
+    if (contradiction)
+        return text + "Dat kan niet, dus " + ChainConclusionText(step) + ".";
+    return text + "\nElke mogelijkheid leidt tot hetzelfde, dus " + ChainConclusionText(step) + ".";
+}
+
+}  // namespace
+
+std::vector<TWholeBranch> StepProofBranches(const TStep& step, const TStepGrid& grid)
+{
+    std::vector<TWholeBranch> proof;
+    if (WholeNetBranches(grid, step, proof))
+        return proof;
+    if (ChainOf(step).length > 0) {
+        TWholeBranch chain;
+        chain.nodes.assign(ChainOf(step).nodes.begin(), ChainOf(step).nodes.begin() + ChainOf(step).length);
+        proof.push_back(chain);
+        return proof;
+    }
+    for (int b = 0; b < BranchCountOf(step); ++b)
+        proof.push_back(FromStored(BranchOf(step, b)));
+    return proof;
+}
+
+std::vector<int> ProofSources(const TWholeBranch& branch, int i, bool net)
+{
+    if (i <= 0)
+        return {};
+    if (!net)
+        return {i - 1};
+    const TStepNode& n = branch.nodes[i];
+    const int cell = CellOf(n), digit = n.digit;
+    switch (n.rule) {
+    case nrAssumed:
+        return {};
+    case nrCell:
+        return Before(branch, i, [&](const TStepNode& m) { return CellOf(m) == cell && m.on != n.on; });
+    case nrHouse:
+        return Before(branch, i, [&](const TStepNode& m) {
+            return m.digit == digit && m.on != n.on && CellOf(m) != cell && InHouse(CellOf(m), n.house);
+        });
+    case nrLocked:
+        return Before(branch, i, [&](const TStepNode& m) {
+            return m.digit == digit && !m.on && InHouse(CellOf(m), n.house) && !InHouse(CellOf(m), n.house2);
+        });
+    case nrSubset:
+        return Before(branch, i, [&](const TStepNode& m) { return !m.on && InHouse(CellOf(m), n.house); });
+    }
+    return {};
+}
+
+std::vector<int> ContradictionSources(const TWholeBranch& branch)
+{
+    const int end = static_cast<int>(branch.nodes.size());
+    if (branch.emptyCell >= 0)
+        return Before(branch, end, [&](const TStepNode& m) { return !m.on && CellOf(m) == branch.emptyCell; });
+    if (branch.emptyHouse >= 0)
+        return Before(branch, end, [&](const TStepNode& m) {
+            return !m.on && InHouse(CellOf(m), branch.emptyHouse) &&
+                   (branch.emptyDigit == 0 || m.digit == branch.emptyDigit);
+        });
+    return {};
+}
+
+TStepLinks StepLinksOf(const TStep& step, const std::vector<TWholeBranch>& proof)
+{
+    TStepLinks result;
+    const bool net = step.technique == tqForcingNet;
+    for (const TWholeBranch& b : proof) {
+        if (b.nodes.empty())
+            continue;
+        result.starts.push_back(b.nodes[0]);
+        for (int i = 1; i < static_cast<int>(b.nodes.size()); ++i) {
+            const TStepNode& to = b.nodes[i];
+            // A net's locked candidates and house reductions follow from many nodes at once:
+            // their cells are marked, without lines.
+            if (net && (to.rule == nrLocked || to.rule == nrSubset))
+                continue;
+            for (const int k : ProofSources(b, i, net)) {
+                const TStepNode& from = b.nodes[k];
+                if (from.on == to.on)
+                    continue;
+                result.links.push_back({from, to, !from.on});
+            }
+        }
+    }
+    return result;
+}
+
+std::string StepProofText(const TStep& step, const TStepGrid& grid)
+{
+    if (!IsChainTechnique(step.technique) || step.technique == tqAlsXz)
+        return StepLongText(step);
+    const std::string legend = ChainLegend() + "\n\n";
+    if (ChainOf(step).length > 0)
+        return legend + ChainLines(step);
+    const std::vector<TWholeBranch> proof = StepProofBranches(step, grid);
+    if (proof.empty() || proof[0].nodes.empty())
+        return StepLongText(step);
+    return legend + BranchesText(step, proof);
+}
