@@ -577,18 +577,19 @@ bool FindForcingNet(const TStepGrid& grid, TStepScratch& scratch, TStep& step)
 // would have found a step there).
 bool WholeNetBranches(const TStepGrid& grid, const TStep& step, std::vector<TWholeBranch>& branches)
 {
-    if (step.technique != tqForcingNet || step.branchCount == 0)
+    if (step.technique != tqForcingNet || !step.forcing || step.forcing->branchCount == 0)
         return false;
+    const TForcingProof& proof = *step.forcing;
     const auto net = std::make_unique<TNet>();
     net->Load(grid);
-    const TStepBranch& first = step.branches[0];
+    const TStepBranch& first = proof.branches[0];
     const bool contradiction = first.emptyCell >= 0 || first.emptyHouse >= 0;
     const int target = step.placeCell >= 0 ? step.placeCell : step.focusCell;
     for (int stage = 0; stage <= 2; ++stage) {
-        branches.assign(step.branchCount, TWholeBranch{});
+        branches.assign(proof.branchCount, TWholeBranch{});
         bool all = true;
-        for (int b = 0; b < step.branchCount && all; ++b) {
-            const TStepNode& start = step.branches[b].nodes[0];
+        for (int b = 0; b < proof.branchCount && all; ++b) {
+            const TStepNode& start = proof.branches[b].nodes[0];
             const bool ok = net->Assume(start.cells[0], start.digit, stage, true);
             const TDigitSet kept = net->State().cand[target];
             const bool ends = contradiction ? !ok
@@ -604,7 +605,7 @@ bool WholeNetBranches(const TStepGrid& grid, const TStep& step, std::vector<TWho
             branches[b].emptyCell = ending.emptyCell;
             branches[b].emptyHouse = ending.emptyHouse;
             branches[b].emptyDigit = ending.emptyDigit;
-            all = static_cast<int>(branches[b].nodes.size()) == step.branches[b].total;
+            all = static_cast<int>(branches[b].nodes.size()) == proof.branches[b].total;
         }
         if (all)
             return true;

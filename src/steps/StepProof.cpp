@@ -12,8 +12,8 @@ namespace {
 // The step's chain and branches are read here only, so that where a step keeps them is one
 // place to change.
 const TStepChain& ChainOf(const TStep& step) { return step.chain; }
-int BranchCountOf(const TStep& step) { return step.branchCount; }
-const TStepBranch& BranchOf(const TStep& step, int b) { return step.branches[b]; }
+int BranchCountOf(const TStep& step) { return step.forcing ? step.forcing->branchCount : 0; }
+const TStepBranch& BranchOf(const TStep& step, int b) { return step.forcing->branches[b]; }
 
 TWholeBranch FromStored(const TStepBranch& stored)
 {

@@ -46,6 +46,12 @@ enum TTechnique : std::uint8_t {
     tqCount
 };
 
+// The chains, forcing chains and nets: the techniques whose proof is a list of links or facts.
+constexpr bool IsChainTechnique(TTechnique technique)
+{
+    return technique >= tqXChain && technique <= tqForcingNet;
+}
+
 // How hard a puzzle or a technique is.
 enum TLevel : std::uint8_t { lvEasy, lvMedium, lvHard, lvVeryHard, lvExtreme };
 

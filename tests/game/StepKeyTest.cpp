@@ -248,9 +248,10 @@ TEST_F(StepKeyTest, AChainsLinksAreDrawnWithItsMarksAndGoWithThem)
     PressCommand(cbSolve);
     TStep found;
     TStepGrid foundOn;
+    TStepScratch scratch;
     game.SetStepFinder([&](const TStepGrid& grid, TStep& step) {
         foundOn = grid;
-        return FindXChain(grid, step) && (found = step, true);
+        return FindXChain(grid, scratch, step) && (found = step, true);
     });
     PressS();
     ASSERT_TRUE(game.StepPending());

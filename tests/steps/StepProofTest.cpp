@@ -23,8 +23,8 @@ bool FirstCutNet(TStepGrid& grid, TStep& step)
     grid = GridFromDigits(DigitsOf(FamousPuzzles[0].puzzle));
     for (int n = 0; n < 400 && FindStep(grid, step); ++n) {
         if (step.technique == tqForcingNet)
-            for (int b = 0; b < step.branchCount; ++b)
-                if (step.branches[b].total > step.branches[b].length)
+            for (int b = 0; b < step.forcing->branchCount; ++b)
+                if (step.forcing->branches[b].total > step.forcing->branches[b].length)
                     return true;
         ApplyStep(grid, step);
     }
@@ -43,12 +43,12 @@ TEST(StepProof, InkalasLongNetIsShownWholeEachLineNamingWhatItFollowsFrom)
     TStep step;
     ASSERT_TRUE(FirstCutNet(grid, step));
     const std::vector<TWholeBranch> proof = StepProofBranches(step, grid);
-    ASSERT_EQ(static_cast<int>(proof.size()), step.branchCount);
+    ASSERT_EQ(static_cast<int>(proof.size()), step.forcing->branchCount);
     const std::string text = StepProofText(step, grid);
     EXPECT_EQ(text.find("overgeslagen"), std::string::npos);
     EXPECT_NE(StepLongText(step).find("overgeslagen"), std::string::npos) << "the short form still cuts";
-    for (int b = 0; b < step.branchCount; ++b) {
-        const TStepBranch& kept = step.branches[b];
+    for (int b = 0; b < step.forcing->branchCount; ++b) {
+        const TStepBranch& kept = step.forcing->branches[b];
         const TWholeBranch& whole = proof[b];
         SCOPED_TRACE("branch " + std::to_string(b) + " of " + std::to_string(whole.nodes.size()) + " nodes");
         ASSERT_EQ(static_cast<int>(whole.nodes.size()), kept.total);
@@ -89,7 +89,8 @@ TEST(StepProof, AChainIsANumberedListOfLinksAndDrawsThemStrongAndWeakInTurn)
     grid.candidates[CellIndex(1, 8)] &= static_cast<TDigitSet>(~DigitBit(5));
     grid.candidates[CellIndex(4, 9)] &= static_cast<TDigitSet>(~DigitBit(5));
     TStep step;
-    ASSERT_TRUE(FindXChain(grid, step));
+    TStepScratch scratch;
+    ASSERT_TRUE(FindXChain(grid, scratch, step));
     const TStepChain& chain = step.chain;
     ASSERT_EQ(chain.length, 6);
     const std::string text = StepProofText(step, grid);
@@ -141,8 +142,8 @@ TEST(StepProof, OnAnotherGridTheNetKeepsItsStoredNodes)
     EXPECT_FALSE(WholeNetBranches(other, step, branches));
     EXPECT_TRUE(branches.empty());
     const std::vector<TWholeBranch> kept = StepProofBranches(step, other);
-    ASSERT_EQ(static_cast<int>(kept.size()), step.branchCount);
-    EXPECT_EQ(static_cast<int>(kept[0].nodes.size()), step.branches[0].length);
+    ASSERT_EQ(static_cast<int>(kept.size()), step.forcing->branchCount);
+    EXPECT_EQ(static_cast<int>(kept[0].nodes.size()), step.forcing->branches[0].length);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 
 #include "canvas/QtColor.h"
 #include "solver/FamousPuzzles.h"
@@ -73,8 +74,8 @@ bool CutNet(const TStep& step)
 {
     if (step.technique != tqForcingNet)
         return false;
-    for (int b = 0; b < step.branchCount; ++b)
-        if (step.branches[b].total > step.branches[b].length)
+    for (int b = 0; b < step.forcing->branchCount; ++b)
+        if (step.forcing->branches[b].total > step.forcing->branches[b].length)
             return true;
     return false;
 }
@@ -122,8 +123,8 @@ TEST(Explanation, InkalasLongNetShowsWholeInTheWindowAndTheTooltipStaysOnTheScre
             EXPECT_TRUE(text.contains(QStringLiteral("\n%1. ").arg(i + 1) + Q(ChainNodeText(branch.nodes[i]))))
                 << i << " " << ChainNodeText(branch.nodes[i]);
     int total = 0;
-    for (int b = 0; b < e.last.branchCount; ++b)
-        total += e.last.branches[b].total;
+    for (int b = 0; b < e.last.forcing->branchCount; ++b)
+        total += e.last.forcing->branches[b].total;
     EXPECT_EQ(nodes, total);
     EXPECT_FALSE(e.window().geometry().intersects(e.BoardOnScreen())) << "never over the board";
     EXPECT_TRUE(e.window().Browser()->textInteractionFlags() & Qt::TextSelectableByMouse);
@@ -273,7 +274,9 @@ int LinkPixels(const TBoardView& view)
 TEST(Explanation, AChainsStrongLinkIsSolidAndItsWeakLinkDashedBetweenTheCandidates)
 {
     Explained e(".26..7..889562..73.74.8....457193862983246517612578..42.9.1.78.5487.9...7.18.2.4.");
-    e.Finder(FindXyChain);
+    e.Finder([scratch = std::make_shared<TStepScratch>()](const TStepGrid& grid, TStep& step) {
+        return FindXyChain(grid, *scratch, step);
+    });
     EXPECT_EQ(LinkPixels(e.view()), 0) << "nothing drawn without a step";
     QTest::keyClick(&e.form, 's');
     ASSERT_EQ(e.last.technique, tqXYChain);
