@@ -391,15 +391,20 @@ public:
         }
         int band = -1, at = 0;
         if ((pairs[0] | pairs[1] | pairs[2]) != 0) {
-            // Of the cells with two digits, the one with the most open peers: either digit
-            // there leaves the most cells with one digit fewer.
+            // Of the cells with two digits, the one whose digits the most open peers hold:
+            // together its two branches take the most candidates, so the one without a
+            // solution tends to fail soonest.
             int most = -1;
             for (int b = 0; b < 3; ++b)
                 for (std::uint32_t pair = pairs[b]; pair != 0; pair &= pair - 1) {
                     const int i = std::countr_zero(pair);
                     const auto& peers = Tab.peers[b * 27 + i];
-                    const int n = CountBand(peers[0] & s.open[0]) + CountBand(peers[1] & s.open[1]) +
-                                  CountBand(peers[2] & s.open[2]);
+                    int n = 0;
+                    for (int d = 0; d < 9; ++d)
+                        if ((s.digit[d][b] >> i) & 1u)
+                            n += CountBand(peers[0] & s.digit[d][0] & s.open[0]) +
+                                 CountBand(peers[1] & s.digit[d][1] & s.open[1]) +
+                                 CountBand(peers[2] & s.digit[d][2] & s.open[2]);
                     if (n > most) {
                         most = n;
                         band = b;
