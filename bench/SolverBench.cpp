@@ -21,7 +21,7 @@
 // program fails when it leaves one undecided), and both solvers must agree. (tdoku, the fastest published solver, is not packaged for this system, so
 // it is not compared.)
 //
-//   build/release/bench/zifferon_bench_solver
+//   build/bench/bench/zifferon_bench_solver
 //
 // Built without qqwing (libqqwing-dev not installed), it times ours alone.
 
