@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "solver/Solver.h"
 
+#include <array>
 #include <bit>
 
 // The board is kept digit by digit: for every digit a set of the cells it may still take, 81
@@ -327,11 +328,13 @@ public:
                 const std::uint32_t r0 = v & 0x1FF, r1 = (v >> 9) & 0x1FF, r2 = v >> 18;
                 p[d] = Tab.minirows[r0] | Tab.minirows[r1] << 3 | Tab.minirows[r2] << 6;
             }
+            const auto before = std::to_array(p);
             if (!Triads(p))
                 return false;
             for (int d = 0; d < 9; ++d) {
-                const std::uint32_t v = s.digit[d][b] & Tab.cells[p[d]];
-                if (v != s.digit[d][b]) {
+                std::uint32_t v = s.digit[d][b];
+                if (p[d] != before[d]) {  // mostly the triads remove nothing
+                    v &= Tab.cells[p[d]];
                     s.digit[d][b] = v;
                     s.changed |= 1u << d;
                 }
@@ -343,17 +346,17 @@ public:
             for (int d = 0; d < 9; ++d)
                 p[d] = ((columns[d][0] >> shift) & 7) | ((columns[d][1] >> shift) & 7) << 3 |
                        ((columns[d][2] >> shift) & 7) << 6;
+            const auto before = std::to_array(p);
             if (!Triads(p))
                 return false;
             const std::uint32_t stackCells = (7u << shift) * ColumnRepeat;
             for (int d = 0; d < 9; ++d)
-                for (int b = 0; b < 3; ++b) {
-                    const std::uint32_t kept = (((p[d] >> (3 * b)) & 7) << shift) * ColumnRepeat;
-                    const std::uint32_t v = s.digit[d][b] & (~stackCells | kept);
-                    if (v != s.digit[d][b]) {
-                        s.digit[d][b] = v;
-                        s.changed |= 1u << d;
+                if (p[d] != before[d]) {
+                    for (int b = 0; b < 3; ++b) {
+                        const std::uint32_t kept = (((p[d] >> (3 * b)) & 7) << shift) * ColumnRepeat;
+                        s.digit[d][b] &= ~stackCells | kept;
                     }
+                    s.changed |= 1u << d;
                 }
         }
         return true;
