@@ -4,23 +4,31 @@
 //   expert  1,000 puzzles that `qqwing --generate 1000 --difficulty expert --one-line`
 //           (qqwing 1.3.4) made once, in tests/data/qqwing-expert.txt
 //   famous  the famous hard puzzles of the tests (tests/solver/FamousPuzzles.h)
-//   stress  10,000 boards with several solutions made from the expert puzzles by the seeded
-//           generator the tests use (tests/solver/StressBoards.h)
-//   hard1   Norvig's "hard1", which has many solutions far apart in the search
-// Every check is timed on its own; a run reports the median and the mean over the puzzles of
+//   forum   the 375 hardest puzzles of the sudoku forums up to 2011, in
+//           tests/data/forum_hardest_1106.txt
+//   stress  100,000 boards with several solutions made from the expert puzzles
+//   hard1+  100,000 boards: Norvig's "hard1" with 1 to 4 digits added that clash with none
+//   forum~  100,000 boards: the forum puzzles with 1 to 3 givens changed to a digit that clashes
+//           with no other given
+// (the made boards come from the seeded generators of tests/solver/StressBoards.h, with the
+// seeds of the solver's test). Every check is timed on its own, on the thread's processor
+// clock; a run reports, over the puzzles of each set, the median, the mean and the largest of
 // each puzzle's fastest check (so that a moment the machine was busy elsewhere does not count),
-// takes the median of those over the repetitions and prints both solvers' medians and their
-// ratio, with the search nodes ours needed. Our check must allocate nothing, must decide every
-// board within the budget, and both solvers must agree.
+// with the search nodes ours needed. The small sets take the median of those over five
+// repetitions; the made sets are one repetition of three passes. qqwing needs about 50 times
+// as long on the made sets, so it checks their first 2,000 boards, and the ratio compares both
+// solvers' means on those. Our check must allocate nothing and must decide every board (the
+// program fails when it leaves one undecided), and both solvers must agree. (tdoku, the fastest published solver, is not packaged for this system, so
+// it is not compared.)
 //
-//   build/dev/bench/zifferon_bench_solver
+//   build/bench/bench/zifferon_bench_solver
 //
 // Built without qqwing (libqqwing-dev not installed), it times ours alone.
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -93,21 +101,29 @@ int QqwingCount(const TSolverDigits& puzzle)
 
 using TCount = int (*)(const TSolverDigits&);
 
-// Each iteration checks every puzzle of the set once, timing each check. The counters
-// "median_us" and "mean_us" are the median and the mean over the puzzles of their fastest
-// check; ours also reports the search nodes of its checks.
-void Check(benchmark::State& state, TCount count, const TPuzzles* puzzles, bool ours)
+// The processor time of the calling thread, in microseconds.
+double ThreadMicroseconds()
 {
-    const std::size_t n = puzzles->size();
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e6 + static_cast<double>(now.tv_nsec) * 1e-3;
+}
+
+// Each iteration checks the first `checked` puzzles of the set once, timing each check. The
+// counters "median_us", "mean_us" and "max_us" are the median, the mean and the largest over
+// the puzzles of their fastest check, "compared_us" the mean over the first `compared`; ours
+// also reports the search nodes of its checks and the boards it left undecided (which the
+// comparison leaves out).
+void Check(benchmark::State& state, TCount count, const TPuzzles* puzzles, std::size_t checked,
+           std::size_t compared, bool ours)
+{
+    const std::size_t n = std::min(checked, puzzles->size());
     std::vector<double> fastest(n, 1e300);
     std::vector<int> answer(n);
-    long nodes = 0, mostNodes = 0;
+    long nodes = 0, mostNodes = 0, undecided = 0;
     for (std::size_t i = 0; i < n; ++i) {
         const TSolveOutcome outcome = SolvePuzzle((*puzzles)[i]);
-        if (outcome.result == srUndecided) {
-            state.SkipWithError("our check left a board undecided");
-            return;
-        }
+        undecided += outcome.result == srUndecided;
         answer[i] = CountOf(outcome.result);
         nodes += outcome.nodes;
         mostNodes = std::max(mostNodes, outcome.nodes);
@@ -116,12 +132,12 @@ void Check(benchmark::State& state, TCount count, const TPuzzles* puzzles, bool 
     for (auto _ : state) {
         for (std::size_t i = 0; i < n; ++i) {
             const long before = AllocationCount();
-            const auto t0 = std::chrono::steady_clock::now();
+            const double t0 = ThreadMicroseconds();
             const int solutions = count((*puzzles)[i]);
-            const auto t1 = std::chrono::steady_clock::now();
+            const double t1 = ThreadMicroseconds();
             allocations += AllocationCount() - before;
-            fastest[i] = std::min(fastest[i], std::chrono::duration<double, std::micro>(t1 - t0).count());
-            if (solutions != answer[i]) {
+            fastest[i] = std::min(fastest[i], t1 - t0);
+            if (solutions != answer[i] && answer[i] >= 0) {
                 state.SkipWithError("the solvers disagree");
                 return;
             }
@@ -131,58 +147,44 @@ void Check(benchmark::State& state, TCount count, const TPuzzles* puzzles, bool 
         state.SkipWithError("our check allocated memory");
         return;
     }
-    double sum = 0;
-    for (double t : fastest)
-        sum += t;
+    double sum = 0, comparedSum = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        sum += fastest[i];
+        if (i < compared)
+            comparedSum += fastest[i];
+    }
+    state.counters["mean_us"] = sum / static_cast<double>(n);
+    state.counters["compared_us"] = comparedSum / static_cast<double>(std::min(n, compared));
+    state.counters["max_us"] = *std::max_element(fastest.begin(), fastest.end());
     std::nth_element(fastest.begin(), fastest.begin() + static_cast<long>(n / 2), fastest.end());
     state.counters["median_us"] = fastest[n / 2];
-    state.counters["mean_us"] = sum / static_cast<double>(n);
     if (ours) {
         state.counters["mean_nodes"] = static_cast<double>(nodes) / static_cast<double>(n);
         state.counters["max_nodes"] = static_cast<double>(mostNodes);
+        state.counters["undecided"] = static_cast<double>(undecided);
     }
     state.SetItemsProcessed(static_cast<long>(state.iterations() * n));
 }
 
-// Ours on a board that spends the whole node budget and stays undecided: the longest the
-// game ever waits for a check.
-void FullBudget(benchmark::State& state)
-{
-    const TSolverDigits puzzle = DigitsOf(BeyondTheBudget);
-    for (auto _ : state) {
-        const TSolveOutcome outcome = SolvePuzzle(puzzle);
-        if (outcome.result != srUndecided || outcome.nodes != SolverNodeBudget) {
-            state.SkipWithError("the board no longer spends the whole budget");
-            return;
-        }
-        benchmark::DoNotOptimize(outcome);
-    }
-    state.counters["nodes"] = static_cast<double>(SolverNodeBudget);
-}
-
-// The console output, plus the median of every benchmark's counters over its repetitions and
-// of its real and processor time per iteration.
+// The console output, plus the counters of every benchmark: the median over its repetitions,
+// or those of its one run.
 class TMedianReporter : public benchmark::ConsoleReporter {
 public:
     TMedianReporter() : ConsoleReporter(OO_Tabular) {}
 
     void ReportRuns(const std::vector<Run>& runs) override
     {
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median" && !run.error_occurred) {
+        for (const Run& run : runs) {
+            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            const bool single = run.run_type == Run::RT_Iteration && run.repetitions <= 1;
+            if ((median || single) && !run.error_occurred)
                 for (const auto& [counter, value] : run.counters)
                     counters[run.run_name.function_name][counter] = double(value);
-                realUs[run.run_name.function_name] =
-                    run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e6;
-                cpuUs[run.run_name.function_name] =
-                    run.GetAdjustedCPUTime() / benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e6;
-            }
+        }
         ConsoleReporter::ReportRuns(runs);
     }
 
     std::map<std::string, std::map<std::string, double>> counters;
-    std::map<std::string, double> realUs;
-    std::map<std::string, double> cpuUs;
 };
 
 std::string Name(const char* solver, const char* set)
@@ -206,52 +208,70 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "expected 1000 puzzles in %s\n", ZIFFERON_TEST_DATA "/qqwing-expert.txt");
         return 1;
     }
+    const TPuzzles forum = ReadSolverFixture(ZIFFERON_TEST_DATA "/forum_hardest_1106.txt");
+    if (forum.size() != 375) {
+        std::fprintf(stderr, "expected 375 puzzles in %s\n", ZIFFERON_TEST_DATA "/forum_hardest_1106.txt");
+        return 1;
+    }
+    constexpr int Made = 100'000;
+    constexpr std::size_t Compared = 2'000;
     const TPuzzles famous = FamousSet();
-    const TPuzzles stress = StressBoards(expert, 10000, 20261216);
-    const TPuzzles hard1 = {DigitsOf(NorvigHard1)};
-    const std::pair<const char*, const TPuzzles*> sets[] = {
-        {"expert", &expert}, {"famous", &famous}, {"stress", &stress}, {"hard1", &hard1}};
+    const TPuzzles stress = StressBoards(expert, Made, 20261216);
+    const TPuzzles hard1 = AddedDigitBoards({DigitsOf(NorvigHard1)}, Made, 1, 4, 20261217);
+    const TPuzzles changed = ChangedDigitBoards(forum, Made, 1, 3, 20261218);
+    struct TSet {
+        const char* name;
+        const TPuzzles* puzzles;
+        bool made;
+    };
+    const TSet sets[] = {{"expert", &expert, false}, {"famous", &famous, false}, {"forum", &forum, false},
+                         {"stress", &stress, true},  {"hard1+", &hard1, true},   {"forum~", &changed, true}};
 
-    for (const auto& [name, puzzles] : sets) {
-        benchmark::RegisterBenchmark(Name("ours", name).c_str(), Check, OurCount, puzzles, true)
-            ->Unit(benchmark::kMillisecond)
-            ->Repetitions(5)
-            ->ReportAggregatesOnly(true);
+    for (const TSet& set : sets) {
+        const std::size_t all = set.puzzles->size(), compared = set.made ? Compared : all;
+        auto* ours = benchmark::RegisterBenchmark(Name("ours", set.name).c_str(), Check, OurCount, set.puzzles,
+                                                  all, compared, true);
+        ours->Unit(benchmark::kMillisecond);
+        if (set.made)
+            ours->Iterations(3)->Repetitions(1);
+        else
+            ours->Repetitions(5)->ReportAggregatesOnly(true);
 #ifdef ZIFFERON_HAVE_QQWING
-        benchmark::RegisterBenchmark(Name("qqwing", name).c_str(), Check, QqwingCount, puzzles, false)
-            ->Unit(benchmark::kMillisecond)
-            ->Repetitions(5)
-            ->ReportAggregatesOnly(true);
+        auto* theirs = benchmark::RegisterBenchmark(Name("qqwing", set.name).c_str(), Check, QqwingCount,
+                                                    set.puzzles, compared, compared, false);
+        theirs->Unit(benchmark::kMillisecond);
+        if (set.made)
+            theirs->Iterations(1)->Repetitions(1);
+        else
+            theirs->Repetitions(5)->ReportAggregatesOnly(true);
 #endif
     }
-    benchmark::RegisterBenchmark("FullBudget/ours", FullBudget)
-        ->Unit(benchmark::kMillisecond)
-        ->Repetitions(5)
-        ->ReportAggregatesOnly(true);
 
     TMedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
 
-    std::printf("\nper check          %10s %10s %12s %9s %11s %10s\n", "ours", "ours mean", "qqwing",
-                "ratio", "mean nodes", "max nodes");
-    for (const auto& [name, puzzles] : sets) {
-        const auto ours = reporter.counters.find(Name("ours", name));
+    std::printf("\nper check        %10s %10s %10s %11s %10s %9s %9s %11s %10s\n", "median", "mean", "worst",
+                "mean nodes", "max nodes", "undecided", "compared", "qqwing", "ratio");
+    long undecided = 0;
+    for (const TSet& set : sets) {
+        const auto ours = reporter.counters.find(Name("ours", set.name));
         if (ours == reporter.counters.end())
             continue;
         std::map<std::string, double> c = ours->second;
-        std::printf("%-6s (%5zu)     %7.2f us %7.2f us", name, puzzles->size(), c["median_us"], c["mean_us"]);
-        const auto theirs = reporter.counters.find(Name("qqwing", name));
+        std::printf("%-6s (%6zu) %7.2f us %7.2f us %7.0f us %11.1f %10.0f %9.0f", set.name, set.puzzles->size(),
+                    c["median_us"], c["mean_us"], c["max_us"], c["mean_nodes"], c["max_nodes"], c["undecided"]);
+        undecided += static_cast<long>(c["undecided"]);
+        const auto theirs = reporter.counters.find(Name("qqwing", set.name));
         if (theirs == reporter.counters.end())
-            std::printf(" %12s %9s", "-", "-");
+            std::printf(" %9s %11s %10s\n", "-", "-", "-");
         else
-            std::printf(" %9.1f us %8.0fx", theirs->second.at("median_us"),
-                        theirs->second.at("median_us") / c["median_us"]);
-        std::printf(" %11.1f %10.0f\n", c["mean_nodes"], c["max_nodes"]);
+            std::printf(" %9zu %8.1f us %9.1fx\n", std::min(set.puzzles->size(), Compared),
+                        theirs->second.at("compared_us"), theirs->second.at("compared_us") / c["compared_us"]);
     }
-    const auto budget = reporter.realUs.find("FullBudget/ours");
-    if (budget != reporter.realUs.end())
-        std::printf("whole budget of %ld nodes: %.2f ms (processor time %.2f ms)\n", SolverNodeBudget,
-                    budget->second / 1000.0, reporter.cpuUs["FullBudget/ours"] / 1000.0);
+    if (undecided != 0) {
+        std::fprintf(stderr, "our check left %ld boards undecided\n", undecided);
+        return 1;
+    }
     return 0;
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "solver/Solver.h"
 
+#include <array>
 #include <bit>
 
 // The board is kept digit by digit: for every digit a set of the cells it may still take, 81
@@ -50,6 +51,8 @@ struct TTables {
     std::uint16_t permuted[512]{};  // 3x3 pattern (bit r * 3 + k) -> union of its permutations
     std::uint32_t cells[512]{};     // minirow pattern of a band -> its cells
     std::uint32_t peers[81][3]{};   // the peers of a cell in the three bands, itself excluded
+    std::uint16_t mates[512]{};     // 3x3 pattern -> the other entries of its entries' rows and columns
+    std::uint16_t forced[512]{};    // 3x3 pattern -> its entries alone in their row or their column
 
     constexpr TTables()
     {
@@ -84,8 +87,13 @@ struct TTables {
                     permuted[pattern] |= static_cast<std::uint16_t>(matrix);
             }
             for (int m = 0; m < 9; ++m)
-                if ((pattern >> m) & 1)
+                if ((pattern >> m) & 1) {
                     cells[pattern] |= 7u << ((m / 3) * 9 + (m % 3) * 3);
+                    const int row = 7 << (m / 3 * 3), column = 0x49 << (m % 3);
+                    mates[pattern] |= static_cast<std::uint16_t>((row | column) & ~(1 << m));
+                    if ((pattern & row) == 1 << m || (pattern & column) == 1 << m)
+                        forced[pattern] |= static_cast<std::uint16_t>(1 << m);
+                }
         }
         for (int c = 0; c < 81; ++c) {
             const int row = c / 9, col = c % 9, group = (row / 3) * 3 + col / 3;
@@ -201,6 +209,45 @@ inline bool Restrict(std::uint32_t (&x)[3], std::uint32_t& singlesOut0, std::uin
     return true;
 }
 
+// The triads of one band or stack: the usable minirows (or minicolumns) of each digit as 3x3
+// patterns, bit r * 3 + k. Every minirow holds three digits: one with fewer can take no
+// solution, one with exactly three must take those three, so each of them leaves the other
+// minirows of its row and its group; and when three digits can take a minirow only there (the
+// only one of their row or group left to them), no other digit goes there. False on a
+// contradiction.
+inline bool Triads(unsigned (&p)[9])
+{
+    unsigned one = 0, two = 0, three = 0, four = 0;
+    for (const unsigned pattern : p) {
+        four |= three & pattern;
+        three |= two & pattern;
+        two |= one & pattern;
+        one |= pattern;
+    }
+    if ((~three & 0x1FFu) != 0)
+        return false;
+    const unsigned exactlyThree = three & ~four;
+    unsigned forced[9], once = 0, twice = 0, thrice = 0, more = 0;
+    for (int d = 0; d < 9; ++d) {
+        const unsigned allowed = Tab.permuted[p[d] & ~Tab.mates[p[d] & exactlyThree]];
+        if (allowed == 0)
+            return false;
+        p[d] = allowed;
+        const unsigned f = Tab.forced[allowed];
+        forced[d] = f;
+        more |= thrice & f;
+        thrice |= twice & f;
+        twice |= once & f;
+        once |= f;
+    }
+    if (more != 0)
+        return false;
+    if (thrice != 0)
+        for (int d = 0; d < 9; ++d)
+            p[d] &= ~(thrice & ~forced[d]);
+    return true;
+}
+
 class TSearch {
 public:
     explicit TSearch(long budget) : budget_(budget) {}
@@ -237,8 +284,12 @@ public:
                 return true;
             if (placed)
                 continue;
-            if (s.changed == 0)
-                return true;
+            if (s.changed == 0) {
+                if (!BandTriads(s))
+                    return false;
+                if (s.changed == 0)
+                    return true;
+            }
             const std::uint32_t digits = s.changed;
             s.changed = 0;
             for (std::uint32_t rest = digits; rest != 0; rest &= rest - 1) {
@@ -263,6 +314,52 @@ public:
                     }
             }
         }
+    }
+
+    // The triads of the three bands and the three stacks; the digits they narrow are marked
+    // changed. False on a contradiction.
+    static bool BandTriads(TState& s)
+    {
+        unsigned p[9];
+        std::uint32_t columns[9][3];  // the columns of each digit in each band
+        for (int b = 0; b < 3; ++b) {
+            for (int d = 0; d < 9; ++d) {
+                const std::uint32_t v = s.digit[d][b];
+                const std::uint32_t r0 = v & 0x1FF, r1 = (v >> 9) & 0x1FF, r2 = v >> 18;
+                p[d] = Tab.minirows[r0] | Tab.minirows[r1] << 3 | Tab.minirows[r2] << 6;
+            }
+            const auto before = std::to_array(p);
+            if (!Triads(p))
+                return false;
+            for (int d = 0; d < 9; ++d) {
+                std::uint32_t v = s.digit[d][b];
+                if (p[d] != before[d]) {  // mostly the triads remove nothing
+                    v &= Tab.cells[p[d]];
+                    s.digit[d][b] = v;
+                    s.changed |= 1u << d;
+                }
+                columns[d][b] = (v | v >> 9 | v >> 18) & 0x1FF;
+            }
+        }
+        for (int stack = 0; stack < 3; ++stack) {
+            const int shift = stack * 3;
+            for (int d = 0; d < 9; ++d)
+                p[d] = ((columns[d][0] >> shift) & 7) | ((columns[d][1] >> shift) & 7) << 3 |
+                       ((columns[d][2] >> shift) & 7) << 6;
+            const auto before = std::to_array(p);
+            if (!Triads(p))
+                return false;
+            const std::uint32_t stackCells = (7u << shift) * ColumnRepeat;
+            for (int d = 0; d < 9; ++d)
+                if (p[d] != before[d]) {
+                    for (int b = 0; b < 3; ++b) {
+                        const std::uint32_t kept = (((p[d] >> (3 * b)) & 7) << shift) * ColumnRepeat;
+                        s.digit[d][b] &= ~stackCells | kept;
+                    }
+                    s.changed |= 1u << d;
+                }
+        }
+        return true;
     }
 
     // Counts solutions from s on, up to two. True when the search is to stop.
@@ -297,15 +394,20 @@ public:
         }
         int band = -1, at = 0;
         if ((pairs[0] | pairs[1] | pairs[2]) != 0) {
-            // Of the cells with two digits, the one with the most open peers: either digit
-            // there leaves the most cells with one digit fewer.
+            // Of the cells with two digits, the one whose digits the most open peers hold:
+            // together its two branches take the most candidates, so the one without a
+            // solution tends to fail soonest.
             int most = -1;
             for (int b = 0; b < 3; ++b)
                 for (std::uint32_t pair = pairs[b]; pair != 0; pair &= pair - 1) {
                     const int i = std::countr_zero(pair);
                     const auto& peers = Tab.peers[b * 27 + i];
-                    const int n = CountBand(peers[0] & s.open[0]) + CountBand(peers[1] & s.open[1]) +
-                                  CountBand(peers[2] & s.open[2]);
+                    int n = 0;
+                    for (int d = 0; d < 9; ++d)
+                        if ((s.digit[d][b] >> i) & 1u)
+                            n += CountBand(peers[0] & s.digit[d][0] & s.open[0]) +
+                                 CountBand(peers[1] & s.digit[d][1] & s.open[1]) +
+                                 CountBand(peers[2] & s.digit[d][2] & s.open[2]);
                     if (n > most) {
                         most = n;
                         band = b;

@@ -11,19 +11,36 @@
 // sets finds the cells with one digit left (naked singles) and with none (the branch ends).
 // Per digit, bit operations on each band find the houses where it has one place left (hidden
 // singles) or none, and remove it where the rows and groups of a band, or the columns and
-// groups of a stack, leave it no room. When nothing more follows, the search branches on a
-// copy of the small state and stops at the second solution: on the two digits of a cell that
-// has two (of those cells, the one with the most open peers); with no such cell, on the places
-// of a digit in the house where it has the fewest, unless an open cell has as few digits.
-// Branching on places as well as digits keeps boards with many solutions, like Norvig's
-// "hard1", out of large parts of the search that hold none. Everything lives on the stack: a
-// call allocates nothing, and the same input always takes the same path.
+// groups of a stack, leave it no room.
 //
-// The work is counted in nodes: the start and every digit or place tried. A search that needs more
-// nodes than its budget gives up with srUndecided, so a caller that must answer at once can.
+// Triads: the three cells of a row within a group (a minirow) hold three different digits, and
+// so do the three cells of a column within a group (a minicolumn). When no more follows from
+// the above, each band looks at the digits each of its nine minirows can still take, and each
+// stack at its minicolumns. A minirow with fewer than three digits ends the branch. A minirow
+// with exactly three takes all three, so each leaves the other minirows of its row and its group
+// (a locked set of three across the digits, which the per-digit look cannot see). And when
+// three digits each have that minirow as their only one left in its row or in its group, the
+// minirow is theirs and every other digit leaves it. What the triads remove starts the round
+// again. This settles many boards without a solution before any search: Norvig's "hard1" with
+// a few more digits, which once took more than 13,000 nodes, now fails at the start.
+//
+// Search: when nothing more follows, the search branches on a copy of the small state and stops
+// at the second solution: on the two digits of a cell that has two (of those cells, the one
+// whose two digits its open peers hold most often, so that both branches take the most
+// candidates and a branch without a solution fails soon); with no such cell, on the places of a
+// digit in the house where it has the fewest, unless an open cell has as few digits. Branching
+// on places as well as digits keeps boards with many solutions, like Norvig's "hard1", out of
+// large parts of the search that hold none. Everything lives on the stack: a call allocates
+// nothing, and the same input always takes the same path.
+//
+// The work is counted in nodes: the start and every digit or place tried. A check has no node
+// budget: every board is decided (the hardest boards the benchmark makes take about 1,300
+// nodes). A caller that wants to cut a search short may still pass a budget; a search that needs
+// more nodes gives up with srUndecided.
 
 #include <array>
 #include <cstdint>
+#include <limits>
 
 #include "rules/Board.h"
 
@@ -33,7 +50,7 @@ enum TSolveResult : std::uint8_t {
     srNone,       // no solution (also: clashing digits)
     srUnique,     // exactly one solution, in TSolveOutcome::solution
     srMultiple,   // at least two solutions
-    srUndecided,  // the node budget ran out first
+    srUndecided,  // the node budget a caller passed ran out first
 };
 
 struct TSolveOutcome {
@@ -42,16 +59,11 @@ struct TSolveOutcome {
     long nodes = 0;            // nodes used
 };
 
-// The budget the game gives a check it runs while the user waits. Spending all of it takes
-// about 2.4 to 2.9 ms of processor time on the 2-core build machine (bench/SolverBench.cpp times
-// it on "hard1" with two more digits, a board without a solution that needs 10,909 nodes to
-// show it; 8 to 10 ms of wall-clock time while the machine ran at a load of about ten), far
-// below the 50 ms a user notices. The famous hard puzzles need at most 213 nodes, Norvig's
-// "hard1" 29, and the 10,000 boards with several solutions of the stress set at most 240.
-inline constexpr long SolverNodeBudget = 10000;
+// No budget: the search runs until it has decided.
+inline constexpr long NoNodeBudget = std::numeric_limits<long>::max();
 
 /* budget >= 1 */
-TSolveOutcome SolvePuzzle(const TSolverDigits& digits, long budget = SolverNodeBudget);
+TSolveOutcome SolvePuzzle(const TSolverDigits& digits, long budget = NoNodeBudget);
 
 // The given digits of a board (kind ckGiven), every other cell empty: the puzzle statement.
 TSolverDigits GivenDigitsOf(const TBoard& board);

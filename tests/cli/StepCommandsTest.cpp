@@ -11,6 +11,7 @@
 #include "cli/StepCommands.h"
 #include "exchange/PuzzleFile.h"
 #include "exchange/TempFolder.h"
+#include "solver/FamousPuzzles.h"
 #include "support/Boards.h"
 
 #include <gtest/gtest.h>
@@ -100,6 +101,8 @@ TEST(StepCommands, ExitCodesTellSolvedStuckBadInputAndNoSingleSolution)
         {"no input", "", stepsBadInput, "zifferon: geen puzzel op de invoer; verwacht een regel van 81 tekens\n"},
         {"two solutions", TwoSolutions, stepsNoUnique, "zifferon: deze opgave heeft meer dan één oplossing\n"},
         {"no solution", NoSolution, stepsNoUnique, "zifferon: deze opgave heeft geen oplossing\n"},
+        {"no solution, once beyond the solver's budget", std::string(Hard1WithoutSolution), stepsNoUnique,
+         "zifferon: deze opgave heeft geen oplossing\n"},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.name);

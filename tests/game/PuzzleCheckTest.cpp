@@ -47,10 +47,10 @@ protected:
 
 TEST_F(PuzzleCheckTest, ZoekenNamesAStatementWithoutExactlyOneSolution)
 {
-    std::array<std::string_view, 9> hard1Rows, beyondRows;
+    std::array<std::string_view, 9> hard1Rows, deepRows;
     for (int y = 0; y < 9; ++y) {
         hard1Rows[y] = NorvigHard1.substr(y * 9, 9);
-        beyondRows[y] = BeyondTheBudget.substr(y * 9, 9);
+        deepRows[y] = Hard1WithoutSolution.substr(y * 9, 9);
     }
     struct TCase {
         const char* name;
@@ -67,8 +67,8 @@ TEST_F(PuzzleCheckTest, ZoekenNamesAStatementWithoutExactlyOneSolution)
         {"no given digit", BoardFromRows(NoSolution, ckEntered), "", Black},
         // Many solutions, far apart in the search.
         {"hard1", BoardFromRows(hard1Rows), MoreThanOne, Red},
-        // The solver gives up within its budget: nothing is said.
-        {"undecided", BoardFromRows(beyondRows), "", Black},
+        // No solution, once beyond the solver's budget.
+        {"hard1 without solution", BoardFromRows(deepRows), None, Red},
     };
     for (const TCase& c : cases) {
         Solve(c.board);
@@ -120,6 +120,13 @@ TEST_F(PuzzleCheckTest, CWithoutASingleSolutionNamesTheStatementsProblem)
     ExpectCursor(2, 1);
 
     Solve(BoardFromRows(NoSolution));
+    Type("c");
+    ExpectStatus(None, Red);
+
+    std::array<std::string_view, 9> deepRows;
+    for (int y = 0; y < 9; ++y)
+        deepRows[y] = Hard1WithoutSolution.substr(y * 9, 9);
+    Solve(BoardFromRows(deepRows));
     Type("c");
     ExpectStatus(None, Red);
 }

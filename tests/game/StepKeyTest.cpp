@@ -10,6 +10,7 @@
 #include "exchange/PuzzleFile.h"
 #include "exchange/PuzzleText.h"
 #include "exchange/TempFolder.h"
+#include "solver/FamousPuzzles.h"
 #include "support/EasyPuzzleSteps.h"
 #include "support/GameFixture.h"
 
@@ -228,6 +229,16 @@ TEST_F(StepKeyTest, APositionWithoutExactlyOneSolutionOrWithoutAStepIsNamed)
     PressCommand(cbSolve);
     PressS();
     ExpectStatus("deze opgave heeft meer dan één oplossing", Red);
+
+    // No solution, once beyond the solver's budget.
+    PressCommand(cbRestore);
+    std::array<std::string_view, 9> deepRows;
+    for (int y = 0; y < 9; ++y)
+        deepRows[y] = Hard1WithoutSolution.substr(y * 9, 9);
+    TGameTestAccess::Board(game) = BoardFromRows(deepRows);
+    PressCommand(cbSolve);
+    PressS();
+    ExpectStatus("deze opgave heeft geen oplossing", Red);
 
     SolveEasy();
     game.SetStepFinder([](const TStepGrid&, TStep&) { return false; });

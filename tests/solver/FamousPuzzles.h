@@ -43,7 +43,8 @@ inline constexpr TFamousPuzzle FamousPuzzles[] = {
 inline constexpr std::string_view NorvigHard1 =
     ".....6....59.....82....8....45........3........6..3.54...325..6..................";
 
-// "hard1" with two more digits that leave it without a solution: showing that takes the solver
-// more nodes than its budget (10,909), so a check of it stays undecided.
-inline constexpr std::string_view BeyondTheBudget =
-    ".....6....59.....82....8....45...6....3..1.....6..3.54...325..6..................";
+// "hard1" with two more digits that leave it without a solution. Before the triads the solver
+// needed 13,359 nodes to show it, more than the 10,000 it was then allowed, and the game said
+// nothing; the triads refute it at the start.
+inline constexpr std::string_view Hard1WithoutSolution =
+    ".....6....59..4..82....8....45....6...3........6..3.54...325..6..................";

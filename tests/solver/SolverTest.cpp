@@ -192,28 +192,71 @@ TEST(Solver, SolvesTheFamousHardPuzzles)
         const TSolveOutcome got = SolvePuzzle(DigitsOf(p.puzzle));
         EXPECT_EQ(ResultName(got.result), std::string("unique")) << p.name;
         EXPECT_EQ(LineOf(got.solution), p.solution) << p.name;
-        EXPECT_LE(got.nodes, SolverNodeBudget / 4) << p.name << " leaves the budget room to spare";
     }
 }
 
 // Boards with several solutions whose search may wander through large parts without one:
-// Norvig's "hard1" (which once spent the whole budget) and the seeded stress set. Every one
-// is decided within the budget, as the reference decides it.
-TEST(Solver, DecidesTheStressSetWithinTheBudget)
+// Norvig's "hard1" and the seeded stress set. Every one is decided, as the reference decides it.
+TEST(Solver, DecidesTheStressSet)
 {
     const std::vector<TSolverDigits> fixture = ReadSolverFixture(ZIFFERON_TEST_DATA "/qqwing-expert.txt");
     ASSERT_EQ(fixture.size(), 1000u);
     std::vector<TSolverDigits> boards = StressBoards(fixture, 250 * Scale, 20261216);
     boards.insert(boards.begin(), DigitsOf(NorvigHard1));
-    long most = 0;
     for (const TSolverDigits& board : boards) {
         const TSolveOutcome got = SolvePuzzle(board);
         ASSERT_EQ(ResultName(got.result), ResultName(ExpectedResult(ReferenceSolve(board))))
             << LineOf(board);
         EXPECT_EQ(ResultName(got.result), std::string("multiple")) << LineOf(board);
-        most = std::max(most, got.nodes);
     }
-    EXPECT_LE(most, SolverNodeBudget / 10) << "the budget keeps room to spare";
+}
+
+// The boards of the benchmark's sets whose verdict lies deep in the search: "hard1" with 1 to 4
+// digits added, the stress set, and the forum's hardest puzzles with 1 to 3 givens changed. A
+// sample of each (the smallest of "hard1", on which the reference is slow), with the benchmark's
+// seeds, is decided as the reference decides it. The samples hold boards with several solutions,
+// and those of "hard1" and the forum boards without a solution.
+TEST(Solver, DecidesTheMadeBoardsAsTheReferenceDoes)
+{
+    const std::vector<TSolverDigits> fixture = ReadSolverFixture(ZIFFERON_TEST_DATA "/qqwing-expert.txt");
+    ASSERT_EQ(fixture.size(), 1000u);
+    struct TSet {
+        const char* name;
+        std::vector<TSolverDigits> boards;
+        bool withoutSolution;  // the sample holds boards without a solution
+    };
+    std::vector<TSet> sets = {
+        {"hard1 plus digits", AddedDigitBoards({DigitsOf(NorvigHard1)}, 30 * Scale, 1, 4, 20261217), true},
+        {"stress", StressBoards(fixture, 25 * Scale, 20261216), false},
+    };
+    const std::vector<TSolverDigits> forum = ReadSolverFixture(ZIFFERON_TEST_DATA "/forum_hardest_1106.txt");
+    ASSERT_EQ(forum.size(), 375u) << ZIFFERON_TEST_DATA "/forum_hardest_1106.txt";
+    sets.push_back({"forum changed", ChangedDigitBoards(forum, 100 * Scale, 1, 3, 20261218), true});
+    for (const TSet& set : sets) {
+        SCOPED_TRACE(set.name);
+        int counts[4] = {};
+        for (const TSolverDigits& board : set.boards) {
+            const TSolveOutcome got = SolvePuzzle(board);
+            const TReferenceOutcome ref = ReferenceSolve(board);
+            ASSERT_EQ(ResultName(got.result), ResultName(ExpectedResult(ref))) << LineOf(board);
+            const TSolverDigits expected = got.result == srUnique ? ref.first : TSolverDigits{};
+            ASSERT_EQ(LineOf(got.solution), LineOf(expected)) << LineOf(board);
+            ++counts[got.result];
+        }
+        EXPECT_GT(counts[srMultiple], 0);
+        if (set.withoutSolution) {
+            EXPECT_GT(counts[srNone], 0);
+        }
+    }
+}
+
+// "hard1" with two more digits has no solution, which the triads show before any search.
+TEST(Solver, ProvesHard1WithTwoMoreDigitsWithoutSolution)
+{
+    const TSolveOutcome got = SolvePuzzle(DigitsOf(Hard1WithoutSolution));
+    EXPECT_EQ(ResultName(got.result), std::string("none"));
+    EXPECT_EQ(got.nodes, 1);
+    EXPECT_EQ(ReferenceSolve(DigitsOf(Hard1WithoutSolution)).solutions, 0);
 }
 
 TEST(Solver, EdgeBoards)
@@ -254,9 +297,8 @@ TEST(Solver, EdgeBoards)
     }
 }
 
-// The budget: too small a one leaves the hardest puzzle undecided, the same call always
-// takes the same number of nodes, the count never passes the budget, and a board beyond the
-// game's budget is decided with a larger one.
+// A budget a caller passes: too small a one leaves the hardest puzzle undecided, the same call
+// always takes the same number of nodes, and the count never passes the budget.
 TEST(Solver, BudgetIsCountedInNodes)
 {
     const TSolverDigits hard = DigitsOf(FamousPuzzles[0].puzzle);
@@ -270,13 +312,6 @@ TEST(Solver, BudgetIsCountedInNodes)
     EXPECT_EQ(cut.nodes, full.nodes - 1);
     EXPECT_EQ(LineOf(cut.solution), LineOf(TSolverDigits{}));
     EXPECT_EQ(SolvePuzzle(hard, full.nodes).result, srUnique);
-
-    // A board without a solution whose search needs more than the budget.
-    const TSolveOutcome beyond = SolvePuzzle(DigitsOf(BeyondTheBudget));
-    EXPECT_EQ(ResultName(beyond.result), std::string("undecided"));
-    EXPECT_EQ(beyond.nodes, SolverNodeBudget);
-    EXPECT_EQ(ReferenceSolve(DigitsOf(BeyondTheBudget)).solutions, 0);
-    EXPECT_EQ(SolvePuzzle(DigitsOf(BeyondTheBudget), 20000).result, srNone);
 
     // Two solutions are found before the budget runs out: the answer is already known.
     EXPECT_EQ(SolvePuzzle(TSolverDigits{}, 200).result, srMultiple);
