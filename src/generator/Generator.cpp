@@ -125,6 +125,48 @@ bool HasLevel(const TRating& rating, TLevel level)
     return rating.level == level && (rating.solved || level == lvExtreme);
 }
 
+// Whether puzzle, after a pair went, still has one solution and the level: for lvEasy the
+// singles solve it (that is the level, and implies one solution); otherwise the solver decides
+// first, and only a unique puzzle the singles cannot solve gets the costly rating.
+bool KeepsLevel(const TSolverDigits& puzzle, TLevel level)
+{
+    if (level == lvEasy)
+        return SolvedBySingles(puzzle);
+    return !SolvedBySingles(puzzle) && SolvePuzzle(puzzle).result == srUnique && HasLevel(RatePuzzle(puzzle), level);
+}
+
+// Takes away the pairs of puzzle (a cell with its mirror when symmetric) that can go while it
+// keeps its level, in random order and pass after pass until a whole pass takes none: taking
+// one away may let another go that could not before. false only when cancelled.
+bool MinimizeAtLevel(TSolverDigits& puzzle, TLevel level, TRandom& rng, const TGeneratorOptions& options)
+{
+    std::array<int, 81> order{};
+    int count = 0;
+    for (int c = 0; c < (options.symmetric ? 41 : 81); ++c)
+        if (puzzle[c] != 0)
+            order[count++] = c;
+    Shuffle(order, count, rng);
+    for (bool tookAway = true; tookAway;) {
+        tookAway = false;
+        for (int i = 0; i < count; ++i) {
+            if (Cancelled(options))
+                return false;
+            const int c = order[i], mirror = options.symmetric ? 80 - c : c;
+            if (puzzle[c] == 0)
+                continue;
+            const std::uint8_t digit = puzzle[c], mirrorDigit = puzzle[mirror];
+            puzzle[c] = puzzle[mirror] = 0;
+            if (KeepsLevel(puzzle, level)) {
+                tookAway = true;
+            } else {
+                puzzle[c] = digit;
+                puzzle[mirror] = mirrorDigit;
+            }
+        }
+    }
+    return true;
+}
+
 // The ladder run on givens as far as it stays at or below level: tooHard when it needs a harder
 // step or gets stuck, and then the position where it did.
 struct TLadderRun {
@@ -258,6 +300,8 @@ std::optional<TGenerated> GeneratePuzzle(TLevel level, std::uint64_t seed, const
             }
             const bool stuck = std::find(run.at.digits.begin(), run.at.digits.end(), 0) != run.at.digits.end();
             if ((run.hardest == level || stuck) && HasLevel(RatePuzzle(puzzle), level)) {
+                if (!MinimizeAtLevel(puzzle, level, rng, options))
+                    return std::nullopt;
                 result.givens = puzzle;
                 result.solution = grid;
                 return result;
@@ -268,3 +312,18 @@ std::optional<TGenerated> GeneratePuzzle(TLevel level, std::uint64_t seed, const
     return std::nullopt;
 }
 
+bool IsMinimalAtLevel(const TSolverDigits& givens, TLevel level, bool symmetric)
+{
+    TSolverDigits puzzle = givens;
+    for (int c = 0; c < (symmetric ? 41 : 81); ++c) {
+        const int mirror = symmetric ? 80 - c : c;
+        if (givens[c] == 0 && givens[mirror] == 0)
+            continue;
+        puzzle[c] = puzzle[mirror] = 0;
+        if (KeepsLevel(puzzle, level))
+            return false;
+        puzzle[c] = givens[c];
+        puzzle[mirror] = givens[mirror];
+    }
+    return true;
+}

@@ -13,6 +13,12 @@
 // only taken away while the singles alone still solve the puzzle, so the first grid succeeds;
 // for the other levels a puzzle the singles solve is dropped at once.
 //
+// Last, the puzzle is made minimal at its level: each pair of givens (and the centre alone) is
+// tried again, in random order and pass after pass until none can go, and stays out when the
+// puzzle keeps one solution and its level (for "makkelijk": the singles still solve it). The
+// solver decides first and the ladder rates only a puzzle that is still unique, which keeps this
+// cheap: most pairs fail on uniqueness already.
+//
 // The same seed always gives the same puzzle (std::mt19937, no other source of chance).
 
 #include <atomic>
@@ -37,6 +43,11 @@ struct TGenerated {
 // A puzzle with exactly one solution that RatePuzzle rates at level. Runs until it finds one;
 // nullopt only when options.cancel was set.
 std::optional<TGenerated> GeneratePuzzle(TLevel level, std::uint64_t seed, const TGeneratorOptions& options = {});
+
+// True when no given of givens can be taken away, with its mirror under a half turn when
+// symmetric (the centre alone), while the puzzle keeps exactly one solution and RatePuzzle's
+// level (for lvEasy: the singles still solve it). Every puzzle GeneratePuzzle returns is so.
+bool IsMinimalAtLevel(const TSolverDigits& givens, TLevel level, bool symmetric = true);
 
 // True when naked and hidden singles alone fill every cell of digits (then it has one solution).
 bool SolvedBySingles(const TSolverDigits& digits);

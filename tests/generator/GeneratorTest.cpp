@@ -13,17 +13,19 @@
 namespace {
 
 // How many seeds each level is tried with: a few hundred where a puzzle takes milliseconds,
-// fewer where it takes longer and in the sanitizer build, which runs many times slower.
+// fewer where it takes longer and in the sanitizer build, which runs many times slower. The
+// minimality check rates the puzzle once per pair of givens, so it gets fewer still.
 struct TLevelSample {
     TLevel level;
     int seeds;
+    int minimalSeeds;
 };
 #ifdef ZIFFERON_SANITIZE_BUILD
 constexpr TLevelSample LevelSamples[] = {
-    {lvEasy, 100}, {lvMedium, 60}, {lvHard, 60}, {lvVeryHard, 20}, {lvExtreme, 3}};
+    {lvEasy, 100, 5}, {lvMedium, 60, 5}, {lvHard, 60, 5}, {lvVeryHard, 20, 2}, {lvExtreme, 3, 1}};
 #else
 constexpr TLevelSample LevelSamples[] = {
-    {lvEasy, 300}, {lvMedium, 300}, {lvHard, 300}, {lvVeryHard, 100}, {lvExtreme, 10}};
+    {lvEasy, 300, 30}, {lvMedium, 300, 30}, {lvHard, 300, 30}, {lvVeryHard, 100, 10}, {lvExtreme, 10, 3}};
 #endif
 
 class GeneratorLevels : public testing::TestWithParam<TLevelSample> {};
@@ -52,6 +54,28 @@ TEST_P(GeneratorLevels, EveryPuzzleIsUniqueSymmetricAndAtItsLevel)
         seen.insert(line);
     }
     EXPECT_EQ(static_cast<int>(seen.size()), sample.seeds) << "two seeds gave the same puzzle";
+}
+
+// No pair of givens can go while the puzzle keeps one solution and its level; and the check
+// sees it when one could: with a pair of the solution given back (one the puzzle lacked), that
+// pair can go again.
+TEST_P(GeneratorLevels, EveryPuzzleIsMinimalAtItsLevel)
+{
+    const TLevelSample sample = GetParam();
+    for (int seed = 1; seed <= sample.minimalSeeds; ++seed) {
+        const std::optional<TGenerated> made = GeneratePuzzle(sample.level, static_cast<std::uint64_t>(seed));
+        ASSERT_TRUE(made.has_value());
+        SCOPED_TRACE(PuzzleLineOf(made->givens));
+        EXPECT_EQ(RatePuzzle(made->givens).level, sample.level);
+        EXPECT_TRUE(IsMinimalAtLevel(made->givens, sample.level));
+        int open = 0;
+        while (made->givens[open] != 0)
+            ++open;
+        TSolverDigits more = made->givens;
+        more[open] = made->solution[open];
+        more[80 - open] = made->solution[80 - open];
+        EXPECT_FALSE(IsMinimalAtLevel(more, sample.level)) << "given back: r" << open / 9 + 1 << "k" << open % 9 + 1;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Generator, GeneratorLevels, testing::ValuesIn(LevelSamples),
@@ -116,6 +140,21 @@ TEST(Generator, SolvedBySinglesKnowsWhatTheSinglesReach)
     };
     for (const auto& c : cases)
         EXPECT_EQ(SolvedBySingles(DigitsOf(c.puzzle)), c.expected) << c.puzzle;
+}
+
+TEST(Generator, IsMinimalAtLevelTriesPairsOrSingleCells)
+{
+    const TSolverDigits solution = DigitsOf(FamousPuzzles[0].solution);
+    // A full grid: any pair (or the centre) can go and the singles still fill it.
+    EXPECT_FALSE(IsMinimalAtLevel(solution, lvEasy));
+    EXPECT_FALSE(IsMinimalAtLevel(solution, lvEasy, false));
+    // Inkala's puzzle is minimal for single cells (each of its givens is needed for one
+    // solution), and so for pairs too.
+    const TSolverDigits inkala = DigitsOf(FamousPuzzles[0].puzzle);
+    for (const TLevel level : {lvEasy, lvExtreme}) {
+        EXPECT_TRUE(IsMinimalAtLevel(inkala, level, false)) << LevelName(level);
+        EXPECT_TRUE(IsMinimalAtLevel(inkala, level)) << LevelName(level);
+    }
 }
 
 }  // namespace
