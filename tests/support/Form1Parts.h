@@ -4,6 +4,7 @@
 // the pointers; the window owns them.
 
 #include "support/Form1Parts.h"
+#include "ui/Announcer.h"
 #include "ui/Unit1.h"
 
 struct TForm1Parts {
@@ -12,7 +13,7 @@ struct TForm1Parts {
           WexArrayBtn2(form.WexArrayBtn2), Timer1(form.Timer1), WexArrayBtn3(form.WexArrayBtn3),
           Label1(form.Label1), Image1(form.Image1), wexmoorlabel(form.wexmoorlabel), printbtn(form.printbtn),
           erasebtn(form.erasebtn), optionsbox(form.optionsbox), setupbtn(form.setupbtn), infoForm(form.infoForm),
-          newPuzzle(form.newPuzzle)
+          newPuzzle(form.newPuzzle), announcer(form.announcer_.get())
     {
     }
 
@@ -31,6 +32,7 @@ struct TForm1Parts {
     QPushButton* setupbtn;
     TinfoForm* infoForm;
     TNewPuzzle* newPuzzle;
+    TAnnouncer* announcer;  // speaks the status line's messages
 };
 
 inline TForm1Parts Parts(const TForm1& form) { return TForm1Parts(form); }
