@@ -3,6 +3,7 @@
 
 #include <QAccessibleWidget>
 #include <QLabel>
+#include <QMetaObject>
 #include <QVariant>
 #include <QWidget>
 #include <QWindow>
@@ -17,6 +18,7 @@ public:
     explicit TNoticeAccessible(QWidget* owner) : owner_(owner) {}
 
     QString message;
+    bool pending = false;  // an ObjectShow is on its way
 
     bool isValid() const override { return !owner_.isNull(); }
     QObject* object() const override { return nullptr; }
@@ -108,10 +110,23 @@ void TAnnouncer::Announce(const QString& text)
         return;
     notice->message = text;
     ++count_;
-    if (!QAccessible::isActive() || !notice->isValid())
+    if (!QAccessible::isActive() || !notice->isValid() || notice->pending)
         return;
-    QAccessibleEvent event(notice, QAccessible::ObjectShow);
-    QAccessible::updateAccessibility(&event);
+    // Shown once control is back in the event loop: after the focus events of the same key
+    // (a step moves the cursor after its text is shown), which would otherwise cut the message
+    // short, and once for several messages of one key, which says the last.
+    notice->pending = true;
+    QMetaObject::invokeMethod(
+        notice->parent()->object(),
+        [id = id_] {
+            auto* later = static_cast<TNoticeAccessible*>(QAccessible::accessibleInterface(id));
+            if (!later || !later->isValid())
+                return;
+            later->pending = false;
+            QAccessibleEvent event(later, QAccessible::ObjectShow);
+            QAccessible::updateAccessibility(&event);
+        },
+        Qt::QueuedConnection);
 }
 
 void InstallStatusAccessibility()

@@ -25,8 +25,9 @@ public:
     TAnnouncer(const TAnnouncer&) = delete;
     TAnnouncer& operator=(const TAnnouncer&) = delete;
 
-    // Names the notification by text and shows it; an empty text is not announced. Does
-    // nothing while no screen reader listens, but the text is kept.
+    // Names the notification by text and shows it when control returns to the event loop
+    // (several texts before then: the last); an empty text is not announced. While no screen
+    // reader listens nothing is shown, but the text is kept.
     void Announce(const QString& text);
     // The last announced text, and how many texts were announced.
     QString Text() const;

@@ -4,8 +4,9 @@
 # session with the accessibility bus, and its debug output records every utterance ("SPEECH
 # OUTPUT: '...'") whether or not a speech synthesizer is there. The test types as a user would
 # and checks that Orca said the status line's messages (a pasted puzzle, the step of "s", the
-# result of "c", "nieuwe puzzel: ..." after Ctrl+N), a cell's new state after a typed digit,
-# and the help window's page titles and lit link. Without Orca the test is skipped (exit 77).
+# result of "c", "bord is niet leeg", "nieuwe puzzel: ..." after Ctrl+N), a cell's new state
+# after a typed digit, the focused button's hover text, and the help window's page titles and
+# lit link. Without Orca the test is skipped (exit 77).
 # Arguments: the program, then help/helptekst.txt (for the page titles).
 set -euo pipefail
 if ! command -v orca >/dev/null 2>&1; then
@@ -25,19 +26,24 @@ export XDG_CONFIG_HOME="$E2E_WORK/config" HOME="$E2E_WORK/home" LANG=C.UTF-8 LAN
 mkdir -p "$XDG_CONFIG_HOME" "$HOME"
 log=$E2E_WORK/orca.log
 
-# Orca with its own preferences; speech goes to speech-dispatcher where one runs, and to the
-# debug file in any case. Orca is ours to stop at the end.
-orca --replace --user-prefs "$E2E_WORK/orca-prefs" --debug-file "$log" >"$E2E_WORK/orca.out" 2>&1 &
+# Orca with its own preferences, without a speech synthesizer or a braille display: what it
+# would say goes to its debug output (orca_run.py writes that line by line).
+/usr/bin/python3 "$(dirname "$0")/orca_run.py" "$log" --replace --disable speech --disable braille \
+    --user-prefs "$E2E_WORK/orca-prefs" >"$E2E_WORK/orca.out" 2>&1 &
 orca_pid=$!
 stop_orca() {
     kill "$orca_pid" 2>/dev/null || true
-    wait "$orca_pid" 2>/dev/null || true
+    for _ in $(seq 1 30); do kill -0 "$orca_pid" 2>/dev/null || break; sleep 0.1; done
+    kill -9 "$orca_pid" 2>/dev/null || true
     e2e_cleanup
 }
 trap stop_orca EXIT
 
-# The utterances so far, one a line.
-said() { sed -n "s/.*SPEECH OUTPUT: '\(.*\)'.*/\1/p" "$log" 2>/dev/null; }
+# The utterances so far, one a line (of one that runs over several lines, its first).
+said() {
+    sed -n -e "s/^.* - SPEECH OUTPUT: '\(.*\)' *{'established.*\$/\1/p" \
+        -e "s/^.* - SPEECH OUTPUT: '\([^{]*\)\$/\1/p" "$log" 2>/dev/null
+}
 # Succeeds once Orca said something containing $1 after utterance number $mark.
 said_since() { said | tail -n +"$((mark + 1))" | grep -qF -- "$1"; }
 mark_now() { mark=$(said | wc -l); }
@@ -76,6 +82,10 @@ keys "$E2E_WID" Escape
 mark_now
 keys "$E2E_WID" s
 expect_said "$first_step" "s (the step ladder's first step)"
+# The cursor goes to the step's cell, which Orca reads as the focus: the step's text comes
+# after it, so that it is not cut short.
+sleep 1.5
+[ "$(said | tail -n 1)" = "$first_step." ] || e2e_fail "Orca's last words after s: $(said | tail -n 1)"
 mark_now
 keys "$E2E_WID" c
 expect_said "alle ingevulde cijfers kloppen" "c"
@@ -89,6 +99,16 @@ e2e_pointer_away
 mark_now
 keys "$E2E_WID" 4
 expect_said "rij 1 kolom 3: 4, uw cijfer" "typing 4 into row 1, column 3"
+mark_now
+keys "$E2E_WID" ctrl+v
+expect_said "bord is niet leeg" "Ctrl+V on a board with digits"
+
+# Tab to "openen": its name and its hover text (the description); the status line keeps its
+# message, so nothing else is said.
+mark_now
+keys "$E2E_WID" Tab
+expect_said "puzzle openen van disk" "Tab to openen"
+keys "$E2E_WID" Escape
 
 mark_now
 keys "$E2E_WID" ctrl+n
