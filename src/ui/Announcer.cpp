@@ -106,15 +106,18 @@ QString TAnnouncer::Text() const
 void TAnnouncer::Announce(const QString& text)
 {
     auto* notice = static_cast<TNoticeAccessible*>(Interface());
-    if (text.isEmpty())
+    if (text.isEmpty() || !notice->isValid())
         return;
-    notice->message = text;
     ++count_;
-    if (!QAccessible::isActive() || !notice->isValid() || notice->pending)
-        return;
     // Shown once control is back in the event loop: after the focus events of the same key
-    // (a step moves the cursor after its text is shown), which would otherwise cut the message
-    // short, and once for several messages of one key, which says the last.
+    // (a step moves the cursor after its text is shown), which would otherwise cut it short.
+    // What else is said before then follows on a line of its own (a typed digit's cell, then
+    // the hint it leads to).
+    if (notice->pending) {
+        notice->message += QLatin1Char('\n') + text;
+        return;
+    }
+    notice->message = text;
     notice->pending = true;
     QMetaObject::invokeMethod(
         notice->parent()->object(),
@@ -123,10 +126,17 @@ void TAnnouncer::Announce(const QString& text)
             if (!later || !later->isValid())
                 return;
             later->pending = false;
+            if (!QAccessible::isActive())
+                return;
             QAccessibleEvent event(later, QAccessible::ObjectShow);
             QAccessible::updateAccessibility(&event);
         },
         Qt::QueuedConnection);
+}
+
+void UnmarkStatusLine(QLabel* label)
+{
+    label->setProperty(AnnouncerProperty, QVariant());
 }
 
 void InstallStatusAccessibility()

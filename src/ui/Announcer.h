@@ -25,11 +25,11 @@ public:
     TAnnouncer(const TAnnouncer&) = delete;
     TAnnouncer& operator=(const TAnnouncer&) = delete;
 
-    // Names the notification by text and shows it when control returns to the event loop
-    // (several texts before then: the last); an empty text is not announced. While no screen
-    // reader listens nothing is shown, but the text is kept.
+    // Names the notification by text and shows it when control returns to the event loop;
+    // texts announced before then are added on lines of their own. An empty text is not
+    // announced. While no screen reader listens nothing is shown, but the text is kept.
     void Announce(const QString& text);
-    // The last announced text, and how many texts were announced.
+    // The text announced last (or being gathered), and how many texts were announced.
     QString Text() const;
     int Count() const { return count_; }
     // The notification's interface.
@@ -45,3 +45,5 @@ void InstallStatusAccessibility();
 // Makes label the status line: a status bar for assistive technology, with announcer as its
 // one child. The announcer must live as long as the label.
 void MarkStatusLine(QLabel* label, TAnnouncer& announcer);
+// Undoes MarkStatusLine, for an announcer that goes before its label.
+void UnmarkStatusLine(QLabel* label);

@@ -363,7 +363,7 @@ void TForm1::FormDestroy()
 {
     qApp->removeEventFilter(this);
     Timer1->stop();
-    StaticText1->setProperty("zifferonAnnouncer", QVariant());  // the announcer goes before the label
+    UnmarkStatusLine(StaticText1);  // the announcer goes before the label
     delete newPuzzle;  // stops a puzzle under way before the game goes
     newPuzzle = nullptr;
     for (QObject* child : children())
@@ -651,11 +651,12 @@ void TForm1::ShowFocusTip(TKeyFocus focus, const std::string& text)
         return;
     }
     QWidget* control = wexmoorlabel;
-    if (focus.stop == fsCommand || focus.stop == fsAid)
-        control = focus.stop == fsCommand ? WexArrayBtn1 : WexArrayBtn2;
     QRect area = control->rect();
-    if (focus.stop == fsCommand || focus.stop == fsAid)
-        area = static_cast<TWexArrayBtn*>(control)->GetBtnRect(focus.btn);
+    if (focus.stop == fsCommand || focus.stop == fsAid) {
+        TWexArrayBtn* array = focus.stop == fsCommand ? WexArrayBtn1 : WexArrayBtn2;
+        control = array;
+        area = array->GetBtnRect(focus.btn);
+    }
     QToolTip::showText(control->mapToGlobal(area.bottomLeft()), Q(text), control, area);
 }
 

@@ -36,6 +36,8 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     }
     static QAccessibleInterface* Of(QObject* object) { return QAccessible::queryAccessibleInterface(object); }
+    // Back in the event loop, where an announcer shows what it gathered.
+    static void Settle() { QCoreApplication::processEvents(); }
 };
 
 std::vector<QString> ChildNames(QAccessibleInterface* iface)
@@ -140,6 +142,7 @@ TEST_F(Accessibility, TheStatusLineIsAStatusBarWhoseNotificationSpeaksEveryMessa
     EXPECT_FALSE(notice->state().invisible);
     EXPECT_EQ(notice->text(QAccessible::Name), QStringLiteral("welkom bij de Zifferon"));
 
+    Settle();
     const int before = announcer.Count();
     game.Status().ShowStatus(scError, "5 komt al voor in rij 3");
     EXPECT_EQ(status->text(QAccessible::Name), QStringLiteral("5 komt al voor in rij 3"));
@@ -157,10 +160,19 @@ TEST_F(Accessibility, TheStatusLineIsAStatusBarWhoseNotificationSpeaksEveryMessa
     EXPECT_EQ(notice->text(QAccessible::Name), QStringLiteral("5 komt al voor in rij 3"));
     EXPECT_EQ(announcer.Count(), before + 1);
 
+    Settle();
     game.Status().ShowStatus(scError, "5 komt al voor in rij 3");
     EXPECT_EQ(announcer.Count(), before + 2) << "the same message again is spoken again";
+    EXPECT_EQ(notice->text(QAccessible::Name), QStringLiteral("5 komt al voor in rij 3"));
     game.Status().ClearStatusText();
     EXPECT_EQ(announcer.Count(), before + 2) << "an empty line says nothing";
+
+    // Messages of one key are said together, each on its line, once the key is handled.
+    game.Status().ShowStatus(scInfo, "even geduld a.u.b");
+    EXPECT_EQ(notice->text(QAccessible::Name), QStringLiteral("5 komt al voor in rij 3\neven geduld a.u.b"));
+    Settle();
+    game.Status().ShowStatus(scHint, "alle ingevulde cijfers kloppen");
+    EXPECT_EQ(notice->text(QAccessible::Name), QStringLiteral("alle ingevulde cijfers kloppen"));
 }
 
 // A digit typed on the board speaks the cursor cell's new state; a digit refused speaks the
@@ -171,15 +183,30 @@ TEST_F(Accessibility, ATypedDigitSpeaksTheCellsNewState)
     Parts(form).WexArrayBtn1->ClickBtn(cbSolve);
     TAnnouncer& announcer = *Parts(form).announcer;
     game.MoveCursor(4, 3);
+    Settle();
     QTest::keyClick(&form, Qt::Key_3);
     EXPECT_EQ(announcer.Text(), QStringLiteral("rij 3 kolom 4: 3, uw cijfer"));
+    Settle();
     QTest::keyClick(&form, Qt::Key_Delete);
     EXPECT_EQ(announcer.Text(), QStringLiteral("rij 3 kolom 4: leeg"));
+    Settle();
     QTest::keyClick(&form, Qt::Key_9);
     EXPECT_EQ(announcer.Text(), QStringLiteral("9 komt al voor in rij 3"));
+    Settle();
     const int count = announcer.Count();
     QTest::keyClick(&form, Qt::Key_Right);
     EXPECT_EQ(announcer.Count(), count) << "a cursor move is the cell's focus, not an announcement";
+
+    // With "aanwijzingen" on, the typed digit's cell, then the next hint.
+    Parts(form).WexArrayBtn2->ClickBtn(abCandidates);
+    Parts(form).WexArrayBtn2->ClickBtn(abHints);
+    game.MoveCursor(4, 3);
+    Settle();
+    QTest::keyClick(&form, Qt::Key_3);
+    const QStringList lines = announcer.Text().split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.size(), 2) << announcer.Text().toStdString();
+    EXPECT_EQ(lines[0], QStringLiteral("rij 3 kolom 4: 3, uw cijfer"));
+    EXPECT_EQ(lines[1], Parts(form).StaticText1->text());
 }
 
 // The help window: each page is announced with its title first, then its rows as plain text
@@ -191,6 +218,7 @@ TEST_F(Accessibility, TheHelpWindowSpeaksItsPageAndItsLitLink)
     help->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(help));
     help->GoToFirstPage();
+    Settle();
     const QString page = help->PageSpeech();
     EXPECT_EQ(help->Announced(), page);
     EXPECT_TRUE(page.startsWith(help->subTitle->text() + QLatin1Char('\n'))) << page.toStdString();
@@ -199,6 +227,7 @@ TEST_F(Accessibility, TheHelpWindowSpeaksItsPageAndItsLitLink)
     EXPECT_EQ(Of(help->helpbox)->text(QAccessible::Description), page);
 
     help->FormKeyDown(Qt::Key_Tab);
+    Settle();
     ASSERT_NE(help->HoverRow(), 0);
     const QString lit = help->RowText(help->HoverRow());
     EXPECT_EQ(help->Announced(), lit);
@@ -206,6 +235,7 @@ TEST_F(Accessibility, TheHelpWindowSpeaksItsPageAndItsLitLink)
     const int target = help->RenderState().HelpLinks[help->HoverRow()];
     EXPECT_TRUE(lit.startsWith(QString::number(target) + QLatin1Char(' '))) << lit.toStdString();
 
+    Settle();
     help->FormKeyDown(Qt::Key_Return);
     EXPECT_EQ(help->HelpPage(), target);
     EXPECT_TRUE(help->Announced().startsWith(help->subTitle->text())) << "the new page is spoken";
