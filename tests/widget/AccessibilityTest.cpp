@@ -152,10 +152,9 @@ TEST_F(Accessibility, TheStatusLineIsAStatusBarWhoseNotificationSpeaksEveryMessa
     // The pointer on "zoeken": the line shows its hover text, unspoken; off it, the message
     // comes back, unspoken.
     TWexArrayBtn* bar = Parts(form).WexArrayBtn1;
-    QTest::mouseMove(bar, bar->GetBtnRect(cbSolve).center());
+    QTest::mouseMove(form.windowHandle(), bar->mapTo(&form, bar->GetBtnRect(cbSolve).center()));
     ASSERT_EQ(Parts(form).StaticText1->text(), QStringLiteral("naar een oplossing zoeken"));
-    QTest::mouseMove(bar, bar->GetBtnRect(cbOpen).center());
-    QTest::mouseMove(&form, QPoint(2, form.height() - 2));
+    QTest::mouseMove(form.windowHandle(), QPoint(2, form.height() - 2));
     EXPECT_EQ(Parts(form).StaticText1->text(), QStringLiteral("5 komt al voor in rij 3"));
     EXPECT_EQ(notice->text(QAccessible::Name), QStringLiteral("5 komt al voor in rij 3"));
     EXPECT_EQ(announcer.Count(), before + 1);
@@ -217,6 +216,7 @@ TEST_F(Accessibility, TheHelpWindowSpeaksItsPageAndItsLitLink)
     help->move(form.pos() + QPoint(20, 20));
     help->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(help));
+    Settle();
     help->GoToFirstPage();
     Settle();
     const QString page = help->PageSpeech();
