@@ -28,9 +28,11 @@ log=$E2E_WORK/orca.log
 
 # Orca with its own preferences, without a speech synthesizer or a braille display: what it
 # would say goes to its debug output (orca_run.py writes that line by line).
-/usr/bin/python3 "$(dirname "$0")/orca_run.py" "$log" --replace --disable speech --disable braille \
+# (Not --replace: that would end every other Orca of this user on the machine.)
+/usr/bin/python3 "$(dirname "$0")/orca_run.py" "$log" --disable speech --disable braille \
     --user-prefs "$E2E_WORK/orca-prefs" >"$E2E_WORK/orca.out" 2>&1 &
 orca_pid=$!
+disown "$orca_pid"  # ended by stop_orca, without the shell's report of it
 stop_orca() {
     kill "$orca_pid" 2>/dev/null || true
     for _ in $(seq 1 30); do kill -0 "$orca_pid" 2>/dev/null || break; sleep 0.1; done
