@@ -19,6 +19,7 @@ packages=(
     qt6-translations-l10n              # Qt's own Dutch texts for the file, message and print dialogs
     qt6-wayland weston                 # Wayland: the platform plugin and a headless compositor to test on
     dbus at-spi2-core python3-pyatspi  # a D-Bus session, the accessibility bus and a screen reader's view
+    orca speech-dispatcher             # the screen reader; tests read what it says in its debug output
     x11-utils                          # xprop: the X11 window's class
     strace time                        # the start: no print server before the first paint; its CPU and memory
 )

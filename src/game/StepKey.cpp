@@ -87,6 +87,10 @@ void TGame::StepKey()
     }
 
     if (!candidatesShown_) {
+        // A command-bar event (a file dialog cancelled, say) hid the column and left the game
+        // solving: it comes back as "zoeken" shows it before "keuzes tonen" goes down.
+        host_.ShowBtn(bbAidColumn, abCandidates);
+        host_.ShowBtn(bbAidColumn, abUndo);
         host_.PressBtn(bbAidColumn, abCandidates);
         WexArrayBtn2BtnChange(abCandidates, stDown);
     } else {

@@ -17,10 +17,12 @@
 #include <QTimer>
 #include <QToolTip>
 #include <QUrl>
+#include <QScopeGuard>
 
 #include <algorithm>
 
 #include "controls/wexArrayBtnAccessible.h"
+#include "ui/Announcer.h"
 #include "ui/BoardAccessible.h"
 #include "ui/BoardView.h"
 #include "ui/ExplanationWindow.h"
@@ -197,6 +199,8 @@ void TForm1::FormCreate()
     StaticText1->setFont(FontOfHeight(ProgramFontFamily, l.Fonts.StatusLine));
     StaticText1->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     StaticText1->setTextFormat(Qt::PlainText);
+    announcer_ = std::make_unique<TAnnouncer>(StaticText1);
+    MarkStatusLine(StaticText1, *announcer_);
 
     // Steps 7 and 8: the client height, fixed; the window centred on the screen.
     setFixedSize(l.ClientWidth, l.ClientHeight);
@@ -363,6 +367,7 @@ void TForm1::FormDestroy()
 {
     qApp->removeEventFilter(this);
     Timer1->stop();
+    UnmarkStatusLine(StaticText1);  // the announcer goes before the label
     delete newPuzzle;  // stops a puzzle under way before the game goes
     newPuzzle = nullptr;
     for (QObject* child : children())
@@ -457,6 +462,10 @@ bool TForm1::FormKey(QKeyEvent* event)
             ShowExplanationWindow();
         return true;
     }
+    // A digit or Delete may change the cursor cell, which is then spoken.
+    const QString text = event->text();
+    typing_ = event->key() == Qt::Key_Delete || (text.size() == 1 && text[0].isDigit());
+    const auto typed = qScopeGuard([this] { typing_ = false; });
     int key = VirtualKeyOf(event->key());
     game_.FormKeyDown(key);
     bool consumed = key == 0;
@@ -618,8 +627,8 @@ void TForm1::MoveKeyFocus(bool forward)
     SetKeyFocus(order[index]);
 }
 
-// The mark moves, the status line shows the new stop's hover text as under the pointer, and
-// assistive technology hears of the new focus.
+// The mark moves, the new stop's hover text shows as its tooltip, and assistive technology
+// hears of the new focus.
 void TForm1::SetKeyFocus(TKeyFocus focus)
 {
     const bool changed = !(focus == keyFocus_);
@@ -628,13 +637,9 @@ void TForm1::SetKeyFocus(TKeyFocus focus)
     MarkKeyFocus(keyFocus_, true);
     if (!changed)
         return;
-    game_.Status().ShowStatus(scRestore, "");
-    if (focus.stop == fsCommand)
-        game_.Status().ShowStatus(scHover, CommandHoverText(focus.btn));
-    else if (focus.stop == fsAid)
-        game_.Status().ShowStatus(scHover, AidHoverTexts[focus.btn]);
-    else if (focus.stop == fsLink)
-        game_.Status().ShowStatus(scHover, "naar Wexmoor website");
+    // The focused control's hover text is its tooltip (and its accessible description): the
+    // status line keeps its message.
+    ShowFocusTip(focus, FocusHoverText(focus));
     if (!QAccessible::isActive())
         return;
     QAccessibleInterface* target = nullptr;
@@ -652,6 +657,36 @@ void TForm1::SetKeyFocus(TKeyFocus focus)
         QAccessibleEvent event(target, QAccessible::Focus);
         QAccessible::updateAccessibility(&event);
     }
+}
+
+std::string TForm1::FocusHoverText(TKeyFocus focus) const
+{
+    switch (focus.stop) {
+    case fsCommand:
+        return CommandHoverText(focus.btn);
+    case fsAid:
+        return std::string(AidHoverTexts[focus.btn]);
+    case fsLink:
+        return "naar Wexmoor website";
+    default:
+        return {};
+    }
+}
+
+void TForm1::ShowFocusTip(TKeyFocus focus, const std::string& text)
+{
+    if (text.empty()) {
+        QToolTip::hideText();
+        return;
+    }
+    QWidget* control = wexmoorlabel;
+    QRect area = control->rect();
+    if (focus.stop == fsCommand || focus.stop == fsAid) {
+        TWexArrayBtn* array = focus.stop == fsCommand ? WexArrayBtn1 : WexArrayBtn2;
+        control = array;
+        area = array->GetBtnRect(focus.btn);
+    }
+    QToolTip::showText(control->mapToGlobal(area.bottomLeft()), Q(text), control, area);
 }
 
 void TForm1::MarkKeyFocus(TKeyFocus focus, bool on)
@@ -709,6 +744,19 @@ void TForm1::AnnounceCell(int x, int y, bool focus)
     }
 }
 
+void TForm1::AnnounceTypedCell(int x, int y)
+{
+    if (typing_ && keyFocus_.stop == fsBoard && x == game_.CursorX() && y == game_.CursorY())
+        announcer_->Announce(CellAccessibleName(x, y));
+}
+
+void TForm1::RestoreStatus()
+{
+    restoringStatus_ = true;
+    game_.Status().ShowStatus(scRestore, "");
+    restoringStatus_ = false;
+}
+
 void TForm1::UpdateClipboardDescription()
 {
     WexArrayBtn1->SetBtnDescription(cbClipboard, Q(CommandHoverText(cbClipboard)));
@@ -750,7 +798,7 @@ void TForm1::WexArrayBtn1BtnPaint(TWexArrayBtn* sender, int BtnNr, TBtnStatus lo
     if (look == stHI)
         game_.Status().ShowStatus(scHover, CommandHoverText(BtnNr));
     else
-        game_.Status().ShowStatus(scRestore, "");
+        RestoreStatus();
 }
 
 void TForm1::WexArrayBtn2BtnPaint(TWexArrayBtn* sender, int BtnNr, TBtnStatus look)
@@ -768,7 +816,7 @@ void TForm1::WexArrayBtn2BtnPaint(TWexArrayBtn* sender, int BtnNr, TBtnStatus lo
     if (look == stHI)
         game_.Status().ShowStatus(scHover, AidHoverTexts[BtnNr]);
     else
-        game_.Status().ShowStatus(scRestore, "");
+        RestoreStatus();
 }
 
 // The face inside the bevel is plain; a slot whose button is down holds a puzzle and shows a
@@ -819,7 +867,7 @@ void TForm1::wexmoorlabelMouseEnter()
 void TForm1::wexmoorlabelMouseLeave()
 {
     SetTextColor(wexmoorlabel, QPalette::WindowText, LinkLeftColor);
-    game_.Status().ShowStatus(scRestore, "");
+    RestoreStatus();
 }
 
 // Not while a timer job is pending: the hint filler or an undo may be under way.
@@ -835,12 +883,14 @@ void TForm1::wexmoorlabelClick()
 void TForm1::SetStatusLine(const std::string& text, TColor color, const std::string& explanation)
 {
     SetTextColor(StaticText1, QPalette::WindowText, color);
-    // A new text is announced to assistive technology by the label itself (a name change),
-    // once: the same text shown again is no news.
     const QString shown = QString::fromStdString(text);
     if (shown != StaticText1->text())
         StaticText1->setText(shown);
     explanation_ = explanation;
+    // Every message is spoken, also the same one again (a second "c"); a hover text is not,
+    // nor a message that comes back after one.
+    if (!restoringStatus_ && color != StatusColors[scHover])
+        announcer_->Announce(shown);
     ShowStatusExplanation();
     // Not from inside another paint of this window (captions report hover texts as they are
     // drawn, the board's first paint may open a file): a nested repaint begins a second paint
@@ -896,12 +946,14 @@ void TForm1::DrawDigit(int x, int y, int digit, TCellKind kind)
     PaintBox1->DrawDigit(x, y, digit, kind);
     UpdateClipboardDescription();
     AnnounceCell(x, y);
+    AnnounceTypedCell(x, y);
 }
 void TForm1::BlankCell(int x, int y)
 {
     PaintBox1->BlankCell(x, y);
     UpdateClipboardDescription();
     AnnounceCell(x, y);
+    AnnounceTypedCell(x, y);
 }
 void TForm1::DrawCandidates(int x, int y, TDigitSet candidates)
 {

@@ -36,6 +36,7 @@
 class QKeyEvent;
 class QLabel;
 class QTimer;
+class TAnnouncer;
 class TBoardView;
 class TLinkLabel;
 class TNewPuzzle;
@@ -222,6 +223,14 @@ private:
     void ActivateKeyFocus();
     // Assistive technology: the cell changed, or has the focus.
     void AnnounceCell(int x, int y, bool focus = false);
+    // A key typed on the board changed cell (x, y): the cursor cell's new state is spoken.
+    void AnnounceTypedCell(int x, int y);
+    // ShowStatus(scRestore): the message that comes back is not news, and is not spoken.
+    void RestoreStatus();
+    // The hover text of a focus stop, empty where it has none.
+    std::string FocusHoverText(TKeyFocus focus) const;
+    // Shows text as the tooltip of the focus stop, under it; an empty text hides the tooltip.
+    void ShowFocusTip(TKeyFocus focus, const std::string& text);
     void UpdateClipboardDescription();
     // True while this window or one of its widgets is inside its paint event.
     bool PaintInProgress() const;
@@ -238,6 +247,9 @@ private:
     std::string commandLineFile_;
     TMainLayout layout_{};
     TGame game_{*this};
+    std::unique_ptr<TAnnouncer> announcer_;  // speaks the status line's messages
+    bool restoringStatus_ = false;           // inside RestoreStatus
+    bool typing_ = false;                    // inside FormKey
     std::string explanation_;  // of the status line's text; empty for a text without one
     void ShowStatusExplanation();
     // True while the status line's text has an explanation.

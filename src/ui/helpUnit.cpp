@@ -12,6 +12,8 @@
 #include <span>
 
 #include "help/HelpLines.h"
+#include "help/HelpScramble.h"
+#include "ui/Announcer.h"
 #include "help/HelpPages.h"
 #include "ui/LightPalette.h"
 #include "canvas/FontHeight.h"
@@ -30,6 +32,26 @@ constexpr int BoxMargin = 10;                // ClearHelpBox and the highlight k
 std::vector<std::string> ProgramHelpLines()
 {
     return {HelpLines.begin(), HelpLines.end()};
+}
+
+// A shown body line without its markup: a backslash and the letter after it go, a tab becomes
+// a space, the digits of a link stay (they are drawn).
+QString PlainHelpText(std::string_view shown)
+{
+    std::string plain;
+    bool escape = false;
+    for (const char ch : shown) {
+        if (ch == '\\') {
+            escape = true;
+        } else if (escape) {
+            escape = false;
+            if (ch == 'T' || ch == 't')
+                plain += ' ';
+        } else {
+            plain += ch;
+        }
+    }
+    return QString::fromLatin1(plain.data(), static_cast<qsizetype>(plain.size())).simplified();
 }
 
 }  // namespace
@@ -139,6 +161,8 @@ TinfoForm::TinfoForm(int cellSize, std::vector<std::string> storedLines, QWidget
     FormCreate();
 }
 
+TinfoForm::~TinfoForm() = default;
+
 void TinfoForm::FormCreate()
 {
     const int c = cellSize_;
@@ -156,6 +180,8 @@ void TinfoForm::FormCreate()
     subTitle->setPalette(titlePal);
 
     helpbox = new THelpBox(*this, this);
+    helpbox->setAccessibleName(QStringLiteral("helptekst"));
+    announcer_ = std::make_unique<TAnnouncer>(helpbox);
     helpbox->setGeometry(10, subTitle->y() + subTitle->height() + c / 4, 13 * c, 9 * c);
 
     pageNrDisplay = new QLabel(this);
@@ -242,6 +268,29 @@ void TinfoForm::RenderHelpPage()
     }
     subTitle->setText(QString::fromLatin1(render_.SubTitle.data(), static_cast<qsizetype>(render_.SubTitle.size())));
     helpbox->update();
+    const QString speech = PageSpeech();
+    helpbox->setAccessibleDescription(speech);
+    announcer_->Announce(speech);
+}
+
+QString TinfoForm::RowText(int row) const
+{
+    const std::size_t line = FirstLineOfPage(helpPage_) + static_cast<std::size_t>(row);
+    return line < ListBox1.size() ? PlainHelpText(DescrambleHelpLine(ListBox1[line])) : QString();
+}
+
+QString TinfoForm::PageSpeech() const
+{
+    QStringList parts{subTitle->text()};
+    for (int row = 1; row <= HelpBodyRows; ++row)
+        if (const QString text = RowText(row); !text.isEmpty())
+            parts << text;
+    return parts.join(QLatin1Char('\n'));
+}
+
+QString TinfoForm::Announced() const
+{
+    return announcer_->Text();
 }
 
 void TinfoForm::ClearHelpBox()
@@ -265,6 +314,7 @@ void TinfoForm::HighlightRow(int row, bool on)
         savedRow_ = row;
         p.setCompositionMode(QPainter::RasterOp_SourceOrNotDestination);
         FillRectExact(p, band, ToQColor(HighlightColor));
+        announcer_->Announce(RowText(row));
     } else if (row == savedRow_) {
         p.end();
         PutPixels(image, bandPixels.topLeft(), savedBand_);

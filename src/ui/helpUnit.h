@@ -22,6 +22,7 @@
 #include "help/HelpRender.h"
 
 class QLabel;
+class TAnnouncer;
 class QPainter;
 class QPushButton;
 class QTimer;
@@ -78,6 +79,7 @@ class TinfoForm : public QDialog {
 public:
     /* cellSize 40, 50 or 60: the main window's cell size; shows the program's own help */
     explicit TinfoForm(int cellSize, QWidget* parent = nullptr);
+    ~TinfoForm() override;
     // The same with other stored (scrambled) lines instead of the program's help.
     TinfoForm(int cellSize, std::vector<std::string> storedLines, QWidget* parent = nullptr);
 
@@ -110,6 +112,12 @@ public:
     int HelpPageCount() const { return helpPageCount_; }
     int HoverRow() const { return hoverRow_; }
     const THelpRenderState& RenderState() const { return render_; }
+    // What a screen reader hears of the page on show: its title, then its rows as plain text.
+    QString PageSpeech() const;
+    // The plain text of body row 1..24 of the page on show (empty past the help's end).
+    QString RowText(int row) const;
+    // The last thing the window announced to assistive technology.
+    QString Announced() const;
 
     QLabel* subTitle = nullptr;
     THelpBox* helpbox = nullptr;
@@ -136,4 +144,5 @@ private:
     std::uint8_t turnDirection_ = 1;
     QImage savedBand_;  // the pixels under the highlighted row ...
     int savedRow_ = 0;  // ... of this row, 0 for none
+    std::unique_ptr<TAnnouncer> announcer_;  // speaks the page and the lit link row
 };

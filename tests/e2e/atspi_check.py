@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # atspi_check.py: reads the running Zifferon as a screen reader does, over AT-SPI, and checks
 # that every button and every board cell is there by name, that pressing "zoeken" through its
-# action brings the aid column, and that a change of the status line is announced. Keys are
+# action brings the aid column, and that a message of the status line is announced as Orca
+# voices it: a notification that becomes showing. Keys are
 # typed with xdotool into the window whose id is the first argument.
 import subprocess
 import sys
@@ -76,16 +77,19 @@ board = tables[0]
 if board.name != "bord":
     fail("the board is named %r" % board.name)
 
-# Announcements of the status line, and the puzzle pasted by Ctrl+V.
+# Announcements of the status line, and the puzzle pasted by Ctrl+V: the event Orca voices is
+# a notification becoming showing (object:state-changed:showing, detail1 1), read by its name.
+# The status line is a status bar whose one child is that notification.
 heard = []
 
 
-def on_name_change(event):
-    if event.source is not None and event.source.getRoleName() == "label":
-        heard.append(event.source.name)
+def on_showing(event):
+    source = event.source
+    if source is not None and event.detail1 == 1 and source.getRoleName() == "notification":
+        heard.append(source.name)
 
 
-pyatspi.Registry.registerEventListener(on_name_change, "object:property-change:accessible-name")
+pyatspi.Registry.registerEventListener(on_showing, "object:state-changed:showing")
 
 
 def listen(seconds, until):
@@ -102,10 +106,20 @@ def listen(seconds, until):
     loop.run()
 
 
+status_bars = [n for n in descendants(frame) if n.getRoleName() == "status bar"]
+if len(status_bars) != 1 or status_bars[0].description != "statusregel" or status_bars[0].childCount != 1:
+    fail("no status bar described as statusregel with one child: %s" %
+         [(b.name, b.description, b.childCount) for b in status_bars])
+notice = status_bars[0].getChildAtIndex(0)
+if notice.getRoleName() != "notification" or notice.parent != status_bars[0]:
+    fail("the status bar's child is a %r" % notice.getRoleName())
+
 keys("ctrl+v")
 listen(10, lambda: "puzzle geopend van klembord" in heard)
 if "puzzle geopend van klembord" not in heard:
-    fail("the status line's change was not announced; heard %s" % heard)
+    fail("the status line's message was not announced; heard %s" % heard)
+if status_bars[0].name != "puzzle geopend van klembord" or notice.name != "puzzle geopend van klembord":
+    fail("the status bar reads %r, its notification %r" % (status_bars[0].name, notice.name))
 
 cells = [board.getChildAtIndex(i).name for i in range(81)]
 for name in ("rij 1 kolom 1: 5, gegeven", "rij 1 kolom 3: leeg", "rij 9 kolom 9: 9, gegeven"):

@@ -78,6 +78,26 @@ TEST_F(StepKeyTest, FirstPressShowsTheStepItsMarksAndItsCellAndBringsTheCandidat
     EXPECT_TRUE(game.StepPending());
 }
 
+// "openen" and "bewaren" hide the aid column and leave the game solving; a cancelled dialog
+// leaves it so, and "s" then brings the whole column back as "zoeken" shows it.
+TEST_F(StepKeyTest, AfterACancelledDialogTheKeyBringsTheWholeAidColumnBack)
+{
+    for (const int command : {cbOpen, cbSave}) {
+        SCOPED_TRACE(command);
+        SolveEasy();
+        (command == cbOpen ? host.openAnswers : host.saveAnswers).push_back(std::nullopt);
+        PressCommand(command);
+        ASSERT_EQ(game.GameState(), gsSolving);
+        ExpectAidButtons({stHidden, stHidden, stHidden, stHidden, stHidden, stHidden});
+
+        PressS();
+
+        ExpectAidButtons({stDown, stFlat, stHidden, stHidden, stFlat, stFlat});
+        EXPECT_TRUE(game.CandidatesShown());
+        EXPECT_TRUE(game.StepPending());
+    }
+}
+
 TEST_F(StepKeyTest, SecondPressPlacesAHintedDigitThatZetTerugTakesBack)
 {
     SolveEasy();

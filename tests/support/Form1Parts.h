@@ -4,6 +4,7 @@
 // the pointers; the window owns them.
 
 #include "support/Form1Parts.h"
+#include "ui/Announcer.h"
 #include "ui/Unit1.h"
 
 struct TForm1Parts {
@@ -12,7 +13,8 @@ struct TForm1Parts {
           WexArrayBtn2(form.WexArrayBtn2), Timer1(form.Timer1), WexArrayBtn3(form.WexArrayBtn3),
           Label1(form.Label1), Image1(form.Image1), wexmoorlabel(form.wexmoorlabel), printbtn(form.printbtn),
           erasebtn(form.erasebtn), optionsbox(form.optionsbox), setupbtn(form.setupbtn), infoForm(form.infoForm),
-          newPuzzle(form.newPuzzle), explanationWindow(form.explanationWindow)
+          newPuzzle(form.newPuzzle), explanationWindow(form.explanationWindow),
+          announcer(form.announcer_.get())
     {
     }
 
@@ -32,6 +34,7 @@ struct TForm1Parts {
     TinfoForm* infoForm;
     TNewPuzzle* newPuzzle;
     TExplanationWindow* explanationWindow;
+    TAnnouncer* announcer;  // speaks the status line's messages
 };
 
 inline TForm1Parts Parts(const TForm1& form) { return TForm1Parts(form); }

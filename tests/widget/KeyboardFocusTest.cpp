@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <QToolTip>
 
 #include <gtest/gtest.h>
 
@@ -93,20 +94,30 @@ TEST_F(KeyboardFocus, TabRunsThroughEveryShownControlInOrderAndBackToTheBoard)
     EXPECT_EQ(form.KeyFocus(), (TKeyFocus{TForm1::fsSetup, 0}));
 }
 
-TEST_F(KeyboardFocus, TheHolderDrawsTheMarkAndShowsItsHoverText)
+// The holder's hover text is its tooltip, under it; the status line keeps its message.
+TEST_F(KeyboardFocus, TheHolderDrawsTheMarkAndShowsItsHoverTextAsItsTooltip)
 {
     TWexArrayBtn* bar = Parts(form).WexArrayBtn1;
     const QRect r = bar->GetBtnRect(cbSolve);
     const QPoint onMark(r.center().x(), r.top() + 3);  // a flat button: outline, a pixel, then the mark
     const QColor navy(0x00, 0x00, 0x80), pink(0xFF, 0xD0, 0xD0);
     EXPECT_EQ(Shown(bar, onMark), pink);
+    game.Status().ShowStatus(scHint, "een bericht");
     TabTo({TForm1::fsCommand, cbSolve});
     EXPECT_EQ(Shown(bar, onMark), navy);
     EXPECT_EQ(Shown(bar, onMark + QPoint(0, 1)), navy);
-    EXPECT_EQ(Parts(form).StaticText1->text(), QStringLiteral("naar een oplossing zoeken"));
+    EXPECT_EQ(Parts(form).StaticText1->text(), QStringLiteral("een bericht"));
+    EXPECT_TRUE(QToolTip::isVisible());
+    EXPECT_EQ(QToolTip::text(), QStringLiteral("naar een oplossing zoeken"));
     Key(Qt::Key_Tab);
     EXPECT_EQ(Shown(bar, onMark), pink) << "the mark leaves with the focus";
-    EXPECT_NE(Parts(form).StaticText1->text(), QStringLiteral("naar een oplossing zoeken"));
+    EXPECT_EQ(QToolTip::text(), QStringLiteral("help documentatie tonen"));
+    EXPECT_EQ(Parts(form).StaticText1->text(), QStringLiteral("een bericht"));
+    TabTo({TForm1::fsLink, 0});
+    EXPECT_EQ(QToolTip::text(), QStringLiteral("naar Wexmoor website"));
+    Key(Qt::Key_Escape);
+    EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000)) << "the board has no hover text";
+    EXPECT_EQ(Parts(form).StaticText1->text(), QStringLiteral("een bericht"));
 
     QPushButton* print = Parts(form).printbtn;
     TabTo({TForm1::fsPrint, 0});
