@@ -387,10 +387,18 @@ void TForm1::CentreOnScreen()
 void TForm1::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    game_.SetWindowInUse(isActiveWindow() && !isMinimized());
     if (!frameCentred_ && frameGeometry().size() != size()) {
         frameCentred_ = true;
         CentreOnScreen();
     }
+}
+
+void TForm1::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange || event->type() == QEvent::WindowStateChange)
+        game_.SetWindowInUse(isActiveWindow() && !isMinimized());
 }
 
 void TForm1::moveEvent(QMoveEvent* event)
@@ -475,6 +483,9 @@ bool TForm1::FormShortcut(QKeyEvent* event)
         break;
     case skUndo:
         WexArrayBtn2->ClickBtn(abUndo);
+        break;
+    case skRedo:
+        game_.RedoMove();
         break;
     case skCopy:
         if (WexArrayBtn1->GetBtnStatus(cbClipboard) == stFlat)
@@ -786,6 +797,11 @@ void TForm1::SetStatusLine(const std::string& text, TColor color, const std::str
     // A long chain's explanation does not fit on the line; its tooltip wraps it into a paragraph.
     StaticText1->setToolTip(explanation.empty() ? QString()
                                                 : Qt::convertFromPlainText(QString::fromStdString(explanation)));
+    // A screen reader finds the explanation (the time of a solved puzzle, a step's reasoning)
+    // in the description.
+    StaticText1->setAccessibleDescription(explanation.empty() ? QStringLiteral("statusregel")
+                                                              : QStringLiteral("statusregel: ") +
+                                                                    QString::fromStdString(explanation));
     // Only a step's text may take a smaller font; every other text keeps the line's own.
     StaticText1->setFont(explanation.empty() ? FontOfHeight(ProgramFontFamily, layout_.Fonts.StatusLine)
                                              : StatusFontFor(shown));
