@@ -5,6 +5,7 @@
 
 #include <QLabel>
 #include <QTest>
+#include <QTextDocument>
 
 #include <gtest/gtest.h>
 
@@ -123,7 +124,7 @@ TEST_F(PlayKeysWindow, TStandsStillWhileMinimisedAndTheSolvedTextCarriesTheTime)
     QTest::keyClick(&form, char('0' + solution.Digit(7, 9)));
     ASSERT_EQ(game.GameState(), gsSolved);
     EXPECT_EQ(Status().text().toStdString(), "oplossing gevonden");
-    EXPECT_TRUE(Status().toolTip().contains(QStringLiteral("oplossing gevonden in 42 s")));
+    EXPECT_EQ(Status().toolTip(), Qt::convertFromPlainText(QStringLiteral("oplossing gevonden in 42 s")));
     EXPECT_EQ(Status().accessibleDescription().toStdString(), "statusregel: oplossing gevonden in 42 s");
 }
 
