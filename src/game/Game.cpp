@@ -47,6 +47,7 @@ void TGame::Start()
 void TGame::WexArrayBtn1BtnChange(int button, TBtnStatus status)
 {
     const TCheckOnExit check(*this);
+    const THighlightOnExit highlight(*this);
     BeginCommand();
     if (status != stDown)
         return;
@@ -86,6 +87,7 @@ void TGame::WexArrayBtn1BtnChange(int button, TBtnStatus status)
 void TGame::WexArrayBtn2BtnChange(int button, TBtnStatus status)
 {
     const TCheckOnExit check(*this);
+    const THighlightOnExit highlight(*this);
     const bool down = status == stDown;
     switch (button) {
     case abCandidates:
@@ -185,15 +187,18 @@ void TGame::EnterSolvingDigit(int d)
         return;
     }
     status_.ClearStatusText();
+    if (!puttingBack_)
+        redo_.clear();
     if (cell.digit != 0)  // replaced or deleted: what steps proved on the old board goes
         ForgetProvenRemovals();
-    const TCellKind kind = timerJob_ == tjFillHints ? ckHinted : ckEntered;
+    const TCellKind kind = timerJob_ == tjFillHints || (puttingBack_ && cell.kind == ckHinted) ? ckHinted : ckEntered;
     cell = {static_cast<std::uint8_t>(d), kind};
     host_.DrawDigit(x, y, d, kind);
     digitPlaced_ = true;
     history_.RecordMove(x, y, d);
     if (CountFilled(board_) == 81) {
-        status_.ShowStatus(scSolved, "oplossing gevonden");
+        clock_.Stop(now_());
+        status_.ShowExplained(scSolved, "oplossing gevonden", SolvedExplanation());
         SetGameState(gsSolved);
     } else {
         RefreshAids();
@@ -275,11 +280,13 @@ void TGame::LeaveAids()
 
 void TGame::EraseBoard()
 {
+    redo_.clear();
     for (auto& column : board_.cells)
         for (TCell& cell : column)
             cell.digit = 0;
     ForgetProvenRemovals();
     host_.RedrawBoard();
+    clock_.Reset();
     host_.SetTitle("Zifferon : ");
     status_.ShowStatus(scInfo, "spel gewist");
     history_.ClearHistory();
@@ -287,6 +294,7 @@ void TGame::EraseBoard()
 
 void TGame::RestorePuzzle()
 {
+    redo_.clear();
     for (auto& column : board_.cells)
         for (TCell& cell : column)
             if (cell.kind != ckGiven)
@@ -298,17 +306,22 @@ void TGame::RestorePuzzle()
 
 void TGame::StartEntering()
 {
+    redo_.clear();
     SetGameState(gsEntering);
+    clock_.Reset();
     ForgetProvenRemovals();
     MoveCursor(1, 1);
 }
 
 void TGame::StartSolving()
 {
+    redo_.clear();
     SetGameState(gsSolving);
     host_.ShowBtn(bbAidColumn, abCandidates);
     host_.ShowBtn(bbAidColumn, abUndo);
     history_.ClearHistory();
+    if (!clock_.Running())
+        clock_.Restart(now_());
     MoveCursor(1, 1);
     CheckPuzzleStatement();
 }
@@ -337,6 +350,7 @@ void TGame::PasteKey(bool lenient)
 void TGame::PressClipboard(bool lenient)
 {
     const TCheckOnExit check(*this);
+    const THighlightOnExit highlight(*this);
     host_.PressBtn(bbCommandBar, cbClipboard);
     BeginCommand();
     ClipboardCommand(lenient);
@@ -402,7 +416,9 @@ bool TGame::TakeOverPuzzleFile(const std::string& path)
 
 void TGame::NewPuzzleOnBoard()
 {
+    redo_.clear();
     ForgetProvenRemovals();
+    clock_.Restart(now_());
     // The moves of the previous puzzle name cells of this one: undo must not touch them.
     history_.ClearHistory();
     // Only a full board is solved; a puzzle opened over a solved one is solved on from here.
@@ -413,6 +429,7 @@ void TGame::NewPuzzleOnBoard()
 void TGame::TakeOverNewPuzzle(const TSolverDigits& givens, TLevel level)
 {
     const TCheckOnExit check(*this);
+    const THighlightOnExit highlight(*this);
     status_.ShowStatus(scInfo, "");
     if (gameState_ == gsSolving || gameState_ == gsSolved)
         LeaveAids();
@@ -442,6 +459,8 @@ void TGame::PastePuzzleText(bool lenient)
     const TStatusMessage message = PasteStatus(outcome);
     status_.ShowStatus(message.cls, message.text);
     if (outcome == poPasted) {
+        redo_.clear();
+        clock_.Restart(now_());
         ForgetProvenRemovals();
         history_.ClearHistory();
         host_.RedrawBoard();
@@ -455,17 +474,33 @@ void TGame::EmptyCell(int x, int y)
     host_.BlankCell(x, y);
 }
 
+void TGame::TakeBack(const TMove& move)
+{
+    TTakenBack entry;
+    entry.move = move;
+    entry.kind = board_(move.x, move.y).kind;
+    entry.pressStart = undoPressOpen_;
+    if (undoPressOpen_) {
+        entry.provenRemovals = provenRemovals_;
+        entry.provenOn = provenOn_;
+    }
+    undoPressOpen_ = false;
+    redo_.push_back(entry);
+    EmptyCell(move.x, move.y);
+    history_.DropLast();
+    ReopenSolved();
+}
+
 void TGame::UndoMove()
 {
     if (history_.Count() == 0)
         return;
+    undoPressOpen_ = true;
     while (history_.Count() > 0) {
-        const TMove& last = history_.Last();
+        const TMove last = history_.Last();
         if (board_(last.x, last.y).kind != ckHinted)
             break;
-        EmptyCell(last.x, last.y);
-        history_.DropLast();
-        ReopenSolved();
+        TakeBack(last);
     }
     if (history_.Count() > 0) {
         const TMove& last = history_.Last();
@@ -482,11 +517,53 @@ void TGame::RemoveLastMove()
 {
     if (history_.Count() == 0)
         return;
-    const TMove last = history_.Last();
-    EmptyCell(last.x, last.y);
-    history_.DropLast();
-    ReopenSolved();
+    TakeBack(history_.Last());
     RefreshAids();
+}
+
+int TGame::RedoCount() const
+{
+    int n = 0;
+    for (const TTakenBack& entry : redo_)
+        n += entry.pressStart ? 1 : 0;
+    return n;
+}
+
+void TGame::RedoMove()
+{
+    const TCheckOnExit check(*this);
+    const THighlightOnExit highlight(*this);
+    if (gameState_ != gsSolving || timerJob_ != tjNone || redo_.empty())
+        return;
+    puttingBack_ = true;
+    for (;;) {
+        const TTakenBack entry = redo_.back();
+        redo_.pop_back();
+        TCell& cell = board_(entry.move.x, entry.move.y);
+        if (cell.digit != 0 || CheckDigit(board_, entry.move.x, entry.move.y, entry.move.digit) != 0) {
+            redo_.clear();  // the board is no longer the one these moves were taken from
+            host_.Beep();
+            break;
+        }
+        cell.kind = entry.kind;  // EnterSolvingDigit keeps a hinted kind while putting back
+        MoveCursor(entry.move.x, entry.move.y);
+        EnterSolvingDigit(entry.move.digit);
+        if (entry.pressStart) {
+            const TSolverDigits digits = AllDigitsOf(board_);
+            bool holds = true;
+            for (int i = 0; i < 81; ++i)
+                holds = holds && (entry.provenOn[i] == 0 || entry.provenOn[i] == digits[i]);
+            if (holds) {
+                provenRemovals_ = entry.provenRemovals;
+                provenOn_ = entry.provenOn;
+                RefreshAids();
+            }
+            break;
+        }
+        if (redo_.empty())
+            break;
+    }
+    puttingBack_ = false;
 }
 
 void TGame::ReopenSolved()
@@ -494,6 +571,7 @@ void TGame::ReopenSolved()
     if (gameState_ != gsSolved)
         return;
     SetGameState(gsSolving);
+    clock_.Resume(now_());
     status_.ShowStatus(scInfo, "");
 }
 
@@ -550,4 +628,5 @@ void TGame::RepaintBoard()
         DrawAllCandidates();
     if (cursorX_ != 0)
         MoveCursor(cursorX_, cursorY_);
+    RefreshHighlight(true);
 }

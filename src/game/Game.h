@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "aids/Candidates.h"
 #include "aids/Hints.h"
@@ -22,6 +23,7 @@
 #include "rules/ButtonTypes.h"
 #include "game/Host.h"
 #include "game/MoveHistory.h"
+#include "game/PlayClock.h"
 #include "game/StatusLine.h"
 #include "exchange/PuzzleFile.h"
 
@@ -168,6 +170,35 @@ public:
     // emptied brings the game back to gsSolving.
     void UndoMove();
     void RemoveLastMove();
+    // Ctrl+Y, Ctrl+Shift+Z while solving: puts back what the last press of "zet terug" took
+    // back (its typed move, then its hinted moves, in their old order), with the removals of
+    // "s" that taking them back forgot. Any new move, and every new board, empties what can be
+    // put back. Nothing while a timer job is pending.
+    void RedoMove();
+    // How many presses of "zet terug" RedoMove can still put back.
+    int RedoCount() const;
+
+    // The key "m": marking of the digit under the cursor on or off. While on, every cell holding
+    // that digit and every candidate of it shown carry the highlight mark, and the marking
+    // follows the cursor and the board after every event. Off at the start.
+    void ToggleHighlight();
+    bool HighlightOn() const { return highlightOn_; }
+    // The digit marked now; 0 for none.
+    int HighlightedDigit() const { return markedDigit_; }
+
+    // The key "t": the time spent on the current puzzle on the status line ("tijd: 12 min 34 s").
+    // The clock starts from zero at "zoeken" (unless it already runs for this puzzle) and for a
+    // puzzle opened, pasted or made; "bord/wissen" and "opgave/invoeren" set it to zero, solving
+    // stops it and taking a move back from the solved board lets it run on.
+    void ShowClock();
+    // The window is in use (active and not minimised) or not; the clock counts only while it is.
+    void SetWindowInUse(bool inUse);
+    // The monotonic milliseconds the clock reads; tests hand in their own.
+    using TMonotonicMs = std::function<std::int64_t()>;
+    void SetMonotonicClock(TMonotonicMs now) { now_ = std::move(now); }
+    std::int64_t ElapsedMs() const { return clock_.ElapsedMs(now_()); }
+    TPlayClockState ClockState() const { return clock_.State(now_()); }
+    bool ClockRunning() const { return clock_.Running(); }
 
     // Shows the current hint in the status line; moves the cursor to a cell it names.
     void ShowHint();
@@ -252,6 +283,47 @@ private:
     // See ProvenRemovals; provenOn_ is the board's digits when the last of them was proven.
     std::array<TDigitSet, 81> provenRemovals_{};
     TSolverDigits provenOn_{};
+
+    // A move "zet terug" took back, newest last. The first of each press carries the removals
+    // of "s" as they were before it.
+    struct TTakenBack {
+        TMove move;
+        TCellKind kind = ckEntered;
+        bool pressStart = false;
+        std::array<TDigitSet, 81> provenRemovals{};
+        TSolverDigits provenOn{};
+    };
+    std::vector<TTakenBack> redo_;
+
+    bool highlightOn_ = false;
+    int markedDigit_ = 0;
+    int eventDepth_ = 0;
+    // Brings the highlight marks up to date when the outermost event handler ends.
+    class THighlightOnExit {
+    public:
+        explicit THighlightOnExit(TGame& game) : game_(game) { ++game_.eventDepth_; }
+        ~THighlightOnExit()
+        {
+            if (--game_.eventDepth_ == 0)
+                game_.RefreshHighlight(false);
+        }
+        THighlightOnExit(const THighlightOnExit&) = delete;
+        THighlightOnExit& operator=(const THighlightOnExit&) = delete;
+
+    private:
+        TGame& game_;
+    };
+    // justPainted: the insides were all drawn afresh just now.
+    void RefreshHighlight(bool justPainted);
+    void MarkStep(const TStep& step, const TStepGrid& grid);
+
+    TPlayClock clock_;
+    TMonotonicMs now_ = SteadyMs;
+    static std::int64_t SteadyMs();
+    std::string SolvedExplanation() const;
+    bool undoPressOpen_ = false;  // the next move taken back starts a press
+    bool puttingBack_ = false;    // RedoMove's own digits do not empty redo_
+    void TakeBack(const TMove& move);
 
     bool TakesInput() const { return gameState_ == gsEntering || gameState_ == gsSolving; }
     // What every event of the command bar does first: the status line emptied, the aids off.

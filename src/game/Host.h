@@ -22,6 +22,7 @@ enum TMark {
     mkPatternAlt,  // a candidate of the pattern's second side
     mkRemoval,     // a candidate the step removes
     mkPlacement,   // the cell a step fills, and the digit it gets
+    mkHighlight,   // the digit marked by the key "m": its cells and its candidates
 };
 
 class THost {

@@ -11,6 +11,7 @@
 void TGame::FormKeyDown(int& key)
 {
     const TCheckOnExit check(*this);
+    const THighlightOnExit highlight(*this);
     if (key == KeyEscape)
         timerJob_ = tjNone;
     if (timerJob_ != tjNone)
@@ -78,6 +79,7 @@ void TGame::FormKeyDown(int& key)
 void TGame::FormKeyPress(char& ch)
 {
     const TCheckOnExit check(*this);
+    const THighlightOnExit highlight(*this);
     if (timerJob_ != tjNone)
         return;
     // Every digit function below works on the cursor cell, which entering and solving
@@ -106,6 +108,10 @@ void TGame::FormKeyPress(char& ch)
         CheckFilledDigits();
     } else if ((ch == 's' || ch == 'S') && gameState_ == gsSolving) {
         StepKey();
+    } else if ((ch == 'm' || ch == 'M') && cursorPlaced) {
+        ToggleHighlight();
+    } else if (ch == 't' || ch == 'T') {
+        ShowClock();
     }
     ch = 0;
 }
@@ -113,6 +119,7 @@ void TGame::FormKeyPress(char& ch)
 void TGame::PaintBox1MouseDown(int x, int y)
 {
     const TCheckOnExit check(*this);
+    const THighlightOnExit highlight(*this);
     if (timerJob_ != tjNone)
         return;
     if (TakesInput())
@@ -122,6 +129,7 @@ void TGame::PaintBox1MouseDown(int x, int y)
 void TGame::Timer1Timer()
 {
     const TCheckOnExit check(*this);
+    const THighlightOnExit highlight(*this);
     switch (timerJob_) {
     case tjNone:
         host_.StopTimer();

@@ -107,6 +107,18 @@ void TGame::StepKey()
 
 void TGame::ShowStep(const TStep& step, const TStepGrid& grid)
 {
+    MarkStep(step, grid);
+    status_.ShowExplained(scHint, StepShortText(step), StepLongText(step));
+    const int focus = step.focusCell >= 0 ? step.focusCell : step.placeCell;
+    if (focus >= 0)
+        MoveCursor(CellCol(focus), CellRow(focus));
+    stepPending_ = true;
+    pendingStep_ = step;
+    pendingGrid_ = grid;
+}
+
+void TGame::MarkStep(const TStep& step, const TStepGrid& grid)
+{
     for (int i = 0; i < 81; ++i) {
         if (grid.digits[i] != 0)
             continue;
@@ -126,13 +138,6 @@ void TGame::ShowStep(const TStep& step, const TStepGrid& grid)
         }
     }
     DrawStepLinks(step, grid);
-    status_.ShowExplained(scHint, StepShortText(step), StepLongText(step));
-    const int focus = step.focusCell >= 0 ? step.focusCell : step.placeCell;
-    if (focus >= 0)
-        MoveCursor(CellCol(focus), CellRow(focus));
-    stepPending_ = true;
-    pendingStep_ = step;
-    pendingGrid_ = grid;
 }
 
 void TGame::CarryOutStep(const TStep& step)
@@ -146,6 +151,7 @@ void TGame::CarryOutStep(const TStep& step)
         timerJob_ = tjNone;
         return;
     }
+    redo_.clear();  // a new move
     const TSolverDigits digits = AllDigitsOf(board_);
     if (!OnlyGained(provenOn_, digits))
         ForgetProvenRemovals();

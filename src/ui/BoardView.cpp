@@ -45,11 +45,12 @@ constexpr TColor KindColors[3] = {
 // The marks of a step, read against the light blue texture, the black candidates, the green of
 // a hint and the red of a conflict: green for the pattern (the hint's colour), lilac for its
 // second side, salmon for what goes, and a brighter green for a digit that is placed.
-constexpr TColor MarkColors[4] = {
+constexpr TColor MarkColors[5] = {
     ColorRgb(130, 230, 110),  // mkPattern
     ColorRgb(215, 160, 255),  // mkPatternAlt
     ColorRgb(255, 120, 100),  // mkRemoval
     ColorRgb(60, 240, 60),    // mkPlacement
+    ColorRgb(255, 250, 205),  // mkHighlight: lemon chiffon, a light mark apart from the step's
 };
 
 // The links of a chain: a deep magenta, apart from the texture, the marks and the digits.

@@ -55,6 +55,8 @@ TShortcut ShortcutOf(int qtKey, Qt::KeyboardModifiers modifiers)
     const Qt::KeyboardModifiers held = modifiers & ~Qt::KeypadModifier;
     if (qtKey == Qt::Key_F1)
         return held == Qt::NoModifier ? skHelp : skNone;
+    if (qtKey == Qt::Key_Z && held == (Qt::ControlModifier | Qt::ShiftModifier))
+        return skRedo;
     if (held != Qt::ControlModifier)
         return skNone;
     switch (qtKey) {
@@ -66,6 +68,7 @@ TShortcut ShortcutOf(int qtKey, Qt::KeyboardModifiers modifiers)
     case Qt::Key_V: return skPaste;
     case Qt::Key_Q: return skQuit;
     case Qt::Key_N: return skNew;
+    case Qt::Key_Y: return skRedo;
     default: return skNone;
     }
 }

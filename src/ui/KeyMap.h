@@ -33,8 +33,9 @@ enum TShortcut {
     skPaste,  // Ctrl+V: "klembord" on an empty board, reading more kinds of text
     skQuit,   // Ctrl+Q: the window's close box
     skNew,    // Ctrl+N: a new puzzle at a chosen level
+    skRedo,   // Ctrl+Y, Ctrl+Shift+Z: puts back what "zet terug" took back
 };
 
 // The shortcut of a Qt key with these modifiers: Ctrl with a letter, F1 alone. Shift or Alt
-// held as well makes it no shortcut.
+// held as well makes it no shortcut, except Ctrl+Shift+Z.
 TShortcut ShortcutOf(int qtKey, Qt::KeyboardModifiers modifiers);

@@ -401,10 +401,18 @@ void TForm1::CentreOnScreen()
 void TForm1::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    game_.SetWindowInUse(isActiveWindow() && !isMinimized());
     if (!frameCentred_ && frameGeometry().size() != size()) {
         frameCentred_ = true;
         CentreOnScreen();
     }
+}
+
+void TForm1::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange || event->type() == QEvent::WindowStateChange)
+        game_.SetWindowInUse(isActiveWindow() && !isMinimized());
 }
 
 void TForm1::moveEvent(QMoveEvent* event)
@@ -541,6 +549,9 @@ bool TForm1::FormShortcut(QKeyEvent* event)
         break;
     case skUndo:
         WexArrayBtn2->ClickBtn(abUndo);
+        break;
+    case skRedo:
+        game_.RedoMove();
         break;
     case skCopy:
         if (WexArrayBtn1->GetBtnStatus(cbClipboard) == stFlat)
@@ -934,6 +945,10 @@ void TForm1::ShowStatusExplanation()
     if (const QScreen* screen = this->screen())
         lines = std::max(5, screen->availableGeometry().height() * 3 / 4 / QFontMetrics(QToolTip::font()).lineSpacing());
     StaticText1->setToolTip(explained ? WrappedToolTip(QString::fromStdString(explanation_), lines) : QString());
+    // A screen reader finds the explanation (the time of a solved puzzle, a step's reasoning)
+    // in the description.
+    StaticText1->setAccessibleDescription(explained ? QStringLiteral("statusregel: ") + QString::fromStdString(explanation_)
+                                                    : QStringLiteral("statusregel"));
     // Only a step's text may take a smaller font; every other text keeps the line's own.
     StaticText1->setFont(explained ? StatusFontFor(StaticText1->text())
                                    : FontOfHeight(ProgramFontFamily, layout_.Fonts.StatusLine));

@@ -158,6 +158,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;  // FormPaint
     void showEvent(QShowEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
+    // Activation and minimising: the game's clock counts only while the window is in use.
+    void changeEvent(QEvent* event) override;
 
 private:
     friend struct TForm1Parts;  // the tests' way to the window's elements

@@ -69,7 +69,8 @@ constexpr int SafeCommands[] = {cbClipboard, cbErase, cbEnter, cbRestore, cbSolv
 const int RandomKeys[] = {
     Qt::Key_0, Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4, Qt::Key_5, Qt::Key_6, Qt::Key_7, Qt::Key_8,
     Qt::Key_9, Qt::Key_1, Qt::Key_5, Qt::Key_9, Qt::Key_Space, Qt::Key_Left, Qt::Key_Right, Qt::Key_Up,
-    Qt::Key_Down, Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Escape, Qt::Key_A, Qt::Key_X, Qt::Key_Period};
+    Qt::Key_Down, Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Escape, Qt::Key_A, Qt::Key_X, Qt::Key_Period,
+    Qt::Key_M, Qt::Key_T, int(Qt::ControlModifier) | Qt::Key_Z, int(Qt::ControlModifier) | Qt::Key_Y};
 
 class TRandomRun {
 public:
@@ -89,7 +90,8 @@ public:
         switch (Pick()) {
         case aKey: {
             const int key = RandomKeys[Below(std::size(RandomKeys))];
-            QTest::keyClick(&form_, static_cast<Qt::Key>(key));
+            QTest::keyClick(&form_, static_cast<Qt::Key>(key & ~int(Qt::KeyboardModifierMask)),
+                            Qt::KeyboardModifiers(key & int(Qt::KeyboardModifierMask)));
             return "key " + QKeySequence(key).toString().toStdString();
         }
         case aCommand: {

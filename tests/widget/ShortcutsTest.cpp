@@ -36,6 +36,10 @@ TEST(Shortcuts, KeysAndModifiers)
         {Qt::Key_V, Qt::ControlModifier, skPaste},
         {Qt::Key_Q, Qt::ControlModifier, skQuit},
         {Qt::Key_N, Qt::ControlModifier, skNew},
+        {Qt::Key_Y, Qt::ControlModifier, skRedo},
+        {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, skRedo},
+        {Qt::Key_Y, Qt::ControlModifier | Qt::ShiftModifier, skNone},
+        {Qt::Key_Z, Qt::ShiftModifier, skNone},
         {Qt::Key_V, Qt::ControlModifier | Qt::KeypadModifier, skPaste},
         {Qt::Key_C, Qt::NoModifier, skNone},  // the key "c" of the check
         {Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier, skNone},
