@@ -124,7 +124,9 @@ TEST_F(PlayKeysWindow, TStandsStillWhileMinimisedAndTheSolvedTextCarriesTheTime)
     QTest::keyClick(&form, char('0' + solution.Digit(7, 9)));
     ASSERT_EQ(game.GameState(), gsSolved);
     EXPECT_EQ(Status().text().toStdString(), "oplossing gevonden");
-    EXPECT_EQ(Status().toolTip(), Qt::convertFromPlainText(QStringLiteral("oplossing gevonden in 42 s")));
+    QTextDocument tip;
+    tip.setHtml(Status().toolTip());
+    EXPECT_EQ(tip.toPlainText().simplified().toStdString(), "oplossing gevonden in 42 s");
     EXPECT_EQ(Status().accessibleDescription().toStdString(), "statusregel: oplossing gevonden in 42 s");
 }
 
