@@ -4,12 +4,9 @@
 # D-Bus session with the accessibility bus, the program started with Qt's accessibility on;
 # atspi_check.py finds every button and board cell by name and hears the status line.
 set -euo pipefail
-if [ -z "${ZIFFERON_E2E_DBUS:-}" ]; then
-    export ZIFFERON_E2E_DBUS=1
-    exec dbus-run-session -- bash "$0" "$@"
-fi
 E2E_SCRIPT=$0
 . "$(dirname "$0")/lib.sh"
+e2e_own_dbus_session "$@"
 e2e_enter_display 1024 768 "$@"
 binary=$1
 

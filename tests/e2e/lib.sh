@@ -4,6 +4,15 @@
 
 set -euo pipefail
 
+# Re-runs the calling script inside a D-Bus session of its own (where the accessibility bus
+# starts), unless it already runs in one. Call it before e2e_enter_display.
+e2e_own_dbus_session() {
+    if [ -z "${ZIFFERON_E2E_DBUS:-}" ]; then
+        export ZIFFERON_E2E_DBUS=1
+        exec dbus-run-session -- bash "$E2E_SCRIPT" "$@"
+    fi
+}
+
 # Re-runs the calling script inside xvfb-run with a screen of $1 x $2 pixels, unless it
 # already runs there.
 e2e_enter_display() {

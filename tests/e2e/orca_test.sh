@@ -13,12 +13,9 @@ if ! command -v orca >/dev/null 2>&1; then
     echo "SKIP: orca is not installed (scripts/deps.sh installs it)"
     exit 77
 fi
-if [ -z "${ZIFFERON_E2E_DBUS:-}" ]; then
-    export ZIFFERON_E2E_DBUS=1
-    exec dbus-run-session -- bash "$0" "$@"
-fi
 E2E_SCRIPT=$0
 . "$(dirname "$0")/lib.sh"
+e2e_own_dbus_session "$@"
 e2e_enter_display 1024 768 "$@"
 binary=$1 helptext=$2
 e2e_layout 50
@@ -69,7 +66,9 @@ keys() {
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 E2E_TITLE='^Zifferon' e2e_start "$binary"
 easy='53..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79'
-first_step=$(echo "$easy" | "$binary" --stappen | head -n 1)
+# Into a file first: a pipe to head could close before --stappen has written all its lines.
+echo "$easy" | "$binary" --stappen >"$E2E_WORK/steps.txt"
+first_step=$(head -n 1 "$E2E_WORK/steps.txt")
 printf '%s' "$easy" >"$E2E_WORK/easy.txt"
 e2e_set_clipboard "$E2E_WORK/easy.txt"
 

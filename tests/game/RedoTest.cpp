@@ -9,20 +9,8 @@
 
 namespace {
 
-class RedoTest : public GameFixture {
+class RedoTest : public EasySolvingFixture {
 protected:
-    void SetUp() override
-    {
-        GameFixture::SetUp();
-        TGameTestAccess::Board(game) = BoardFromRows(EasyPuzzle);
-        PressCommand(cbSolve);
-    }
-    void TypeAt(int x, int y, char ch)
-    {
-        game.MoveCursor(x, y);
-        Type(std::string(1, ch));
-        ASSERT_TRUE(game.DigitPlaced());
-    }
     void Undo()
     {
         PressAid(abUndo);

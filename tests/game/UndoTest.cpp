@@ -5,20 +5,8 @@
 
 namespace {
 
-class UndoTest : public GameFixture {
+class UndoTest : public EasySolvingFixture {
 protected:
-    void SetUp() override
-    {
-        GameFixture::SetUp();
-        TGameTestAccess::Board(game) = BoardFromRows(EasyPuzzle);
-        PressCommand(cbSolve);
-    }
-    void TypeAt(int x, int y, char ch)
-    {
-        game.MoveCursor(x, y);
-        Type(std::string(1, ch));
-        ASSERT_TRUE(game.DigitPlaced());
-    }
     // Fills one hint; returns the cell it went into.
     std::pair<int, int> FillOne()
     {

@@ -131,3 +131,20 @@ private:
     TButtonBar pressedBar_ = bbCommandBar;
     int pressed_ = -1;
 };
+
+// Solving the easy puzzle, with a helper that types a digit the rule accepts.
+class EasySolvingFixture : public GameFixture {
+protected:
+    void SetUp() override
+    {
+        GameFixture::SetUp();
+        TGameTestAccess::Board(game) = BoardFromRows(EasyPuzzle);
+        PressCommand(cbSolve);
+    }
+    void TypeAt(int x, int y, char ch)
+    {
+        game.MoveCursor(x, y);
+        Type(std::string(1, ch));
+        ASSERT_TRUE(game.DigitPlaced());
+    }
+};

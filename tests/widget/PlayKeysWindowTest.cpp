@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "canvas/QtColor.h"
+#include "support/BoardPixels.h"
 #include "support/Boards.h"
 #include "support/Form1Parts.h"
 #include "support/GameTestAccess.h"
@@ -17,19 +18,6 @@
 #include "ui/Unit1.h"
 
 namespace {
-
-// The device pixels of cell (x, y) in the view's picture that hold exactly this colour.
-int PixelsOf(const TBoardView& view, int x, int y, TColor color)
-{
-    const qreal k = view.Ratio();
-    const QRect cell = view.CellRect(x, y);
-    const QRgb want = ToQRgb(color) & 0xFFFFFF;
-    int n = 0;
-    for (int py = int(cell.top() * k); py < int((cell.top() + cell.height()) * k); ++py)
-        for (int px = int(cell.left() * k); px < int((cell.left() + cell.width()) * k); ++px)
-            n += (view.Surface().pixel(px, py) & 0xFFFFFF) == want;
-    return n;
-}
 
 class PlayKeysWindow : public testing::Test {
 protected:

@@ -16,6 +16,7 @@
 
 #include "steps/StepText.h"
 #include "canvas/QtColor.h"
+#include "support/BoardPixels.h"
 #include "support/Boards.h"
 #include "support/EasyPuzzleSteps.h"
 #include "support/Form1Parts.h"
@@ -27,19 +28,6 @@
 namespace {
 
 QRgb Px(const QImage& image, int x, int y) { return image.pixel(x, y) & 0xFFFFFF; }
-
-// The device pixels of cell (x, y) in the view's pictures that hold exactly this colour.
-int PixelsOf(const TBoardView& view, int x, int y, TColor color)
-{
-    const qreal k = view.Ratio();
-    const QRect cell = view.CellRect(x, y);
-    const QRgb want = ToQRgb(color) & 0xFFFFFF;
-    int n = 0;
-    for (int py = int(cell.top() * k); py < int((cell.top() + cell.height()) * k); ++py)
-        for (int px = int(cell.left() * k); px < int((cell.left() + cell.width()) * k); ++px)
-            n += Px(view.Surface(), px, py) == want;
-    return n;
-}
 
 struct StepWindow {
     StepWindow()
