@@ -32,6 +32,7 @@ TEST(StepText, EveryTechniqueHasANameAndALongTextThatSaysMoreThanTheShortOne)
         const auto technique = static_cast<TTechnique>(t);
         EXPECT_TRUE(covered[t]) << "no fixture step for " << TechniqueName(technique);
         EXPECT_TRUE(names.insert(TechniqueName(technique)).second) << TechniqueName(technique);
+        EXPECT_NE(TechniqueTable[t].find, nullptr) << TechniqueName(technique);
     }
 }
 
