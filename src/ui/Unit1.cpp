@@ -337,25 +337,25 @@ void TForm1::FormCreate()
     game_.Start();
 }
 
-TWexArrayBtn* TForm1::MakeButtonArray(const TArraySpec& spec,
+TWexArrayBtn* TForm1::MakeButtonArray(const TArraySetup& setup,
                                       void (TForm1::*paint)(TWexArrayBtn*, int, TBtnStatus))
 {
     auto* array = new TWexArrayBtn(this);
-    array->setObjectName(QString::fromLatin1(spec.objectName));
-    array->SetRows(spec.rows);
-    array->SetColumns(spec.columns);
-    array->SetBtnShape(spec.shape);
+    array->setObjectName(QString::fromLatin1(setup.objectName));
+    array->SetRows(setup.rows);
+    array->SetColumns(setup.columns);
+    array->SetBtnShape(setup.shape);
     array->SetBorder(ArrayBorder);
     array->SetBtnSpacing(ArrayBtnSpacing);
-    array->SetBtnEdge(spec.edge);
-    array->move(spec.at.Left, spec.at.Top);
-    if (spec.programCanvasFont)
+    array->SetBtnEdge(setup.edge);
+    array->move(setup.at.Left, setup.at.Top);
+    if (setup.programCanvasFont)
         array->CanvasFont().setFamily(ProgramFontFamily);
     array->SetCanvasTextColor(ToQColor(WindowTextColor));
-    array->SetBtnWidth(spec.btnWidth);
-    array->SetBtnHeight(spec.btnHeight);
-    if (spec.colors)
-        array->SetColors(*spec.colors);
+    array->SetBtnWidth(setup.btnWidth);
+    array->SetBtnHeight(setup.btnHeight);
+    if (setup.colors)
+        array->SetColors(*setup.colors);
     connect(array, &TWexArrayBtn::BtnPaint, this, paint, Qt::DirectConnection);
     return array;
 }

@@ -184,7 +184,7 @@ private:
 
     void FormCreate();
     // What the three button arrays differ in; MakeButtonArray sets up the rest alike.
-    struct TArraySpec {
+    struct TArraySetup {
         const char* objectName;
         int rows, columns;
         TBtnShape shape;
@@ -194,7 +194,7 @@ private:
         const TBtnColors* colors;  // nullptr: the control's own
         bool programCanvasFont;    // the captions in the program's font family
     };
-    TWexArrayBtn* MakeButtonArray(const TArraySpec& spec, void (TForm1::*paint)(TWexArrayBtn*, int, TBtnStatus));
+    TWexArrayBtn* MakeButtonArray(const TArraySetup& setup, void (TForm1::*paint)(TWexArrayBtn*, int, TBtnStatus));
     void FormDestroy();
     // Hands a key press to FormKeyDown and its characters to FormKeyPress; true if consumed.
     bool FormKey(QKeyEvent* event);
